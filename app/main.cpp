@@ -1,0 +1,28 @@
+// Joins the game's windows to the real machine: SDL2 sound, Qt dialogs, the
+// random source and the process end.
+
+#include "game/form_gioco.h"
+#include "platform/applicazione.h"
+#include "platform/audio_sdl.h"
+#include "platform/casuale.h"
+#include "platform/dialoghi_qt.h"
+#include "platform/fine_programma.h"
+#include "platform/percorsi_suoni.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    configura_applicazione(app);
+
+    // While a sound plays the windows repaint, but the player's input waits.
+    AudioSdl audio(cartella_suoni(), [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    DialoghiQt dialoghi;
+    CasualeVero caso;
+    FineProgrammaQt fine;
+
+    Form_gioco form_gioco({audio, dialoghi, caso, fine});
+    form_gioco.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,163 @@
+#pragma once
+// The main window of the game: the four tabs (presentation, play, ticket sets,
+// rules), the draw grid and the scores, the two lists of tickets, the menus.
+// One handler per user-interface event; each lives in the source file of its
+// own concern (start-up and layout here, sets, play lists, the play turn and
+// the menus beside it).
+
+#include "platform/controllo_multimediale.h"
+#include "platform/dialogo_comune.h"
+#include "platform/piattaforma.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class EtichettaCliccabile;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTextBrowser;
+class SuperficieConSfondo;
+class TabStrip;
+
+inline const QString PREFISSO_CAPTION = QStringLiteral("Il nuovo videogioco del lotto!! ........  Questo è il tuo credito: ");
+inline const QString SUGGERIMENTO_INIZIALE =
+    QStringLiteral("Per iniziare a giocare carica un insieme di schedine oppure creane un insieme nuovo");
+inline const QString SUGGERIMENTO_DOPPIO_CLIC = QStringLiteral("Per visualizzare la schedina fare doppio clic sulla schedina");
+
+class Form_gioco : public QMainWindow {
+    Q_OBJECT
+public:
+    // Creates the window and runs its load step, start sounds included.
+    explicit Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent = nullptr);
+    ~Form_gioco() override;
+
+    // Windows of the program whose return to this window counts as an
+    // activation (the ticket editor and viewer register here).
+    void registraFinestraDelProgramma(QWidget *finestra);
+
+    // --- Controls -----------------------------------------------------------
+    SuperficieConSfondo *superficie = nullptr;
+    TabStrip *TabStrip1 = nullptr;
+    std::array<QGroupBox *, 4> frmLotto{};
+    ControlloMultimediale mmc;
+    EtichettaCliccabile *lbl_esci = nullptr;
+
+    // Frame "Presentazione"
+    QLabel *Image2 = nullptr;
+
+    // Frame "Gioca"
+    QPushButton *cmd_gioca = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *lbl_punti = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *lbl_somma = nullptr;
+    QLabel *lbl4 = nullptr;
+    QLabel *lbl_situazione = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *lbl_vincita = nullptr;
+    std::array<QLabel *, 50> lbl_numeri{};
+    QLabel *lblbari = nullptr;
+    QLabel *lblcagliari = nullptr;
+    QLabel *lblfirenze = nullptr;
+    QLabel *lblgenova = nullptr;
+    QLabel *lblmilano = nullptr;
+    QLabel *lblnapoli = nullptr;
+    QLabel *lblpalermo = nullptr;
+    QLabel *lblroma = nullptr;
+    QLabel *lbltorino = nullptr;
+    QLabel *lblvenezia = nullptr;
+    QLabel *Image1 = nullptr;
+
+    // Frame "Lotto"
+    QPushButton *cmd_scheda = nullptr;
+    QPushButton *cmd_carica = nullptr;
+    QPushButton *cmd_newinsie = nullptr;
+    QLabel *lbl_filelottoschede = nullptr;
+    QLabel *lbl_Esistenti = nullptr;
+    QLabel *lbl_giocate = nullptr;
+    QListWidget *lst_esistenti = nullptr;
+    QPushButton *cmd_all_destra = nullptr;
+    QPushButton *cmd_destra = nullptr;
+    QPushButton *cmd_sinistra = nullptr;
+    QPushButton *cmd_all_sinistra = nullptr;
+    QListWidget *lst_dagioca = nullptr;
+    QLabel *lbl_messaggio = nullptr;
+    DialogoComune cd_Directory;
+    QLabel *Image3 = nullptr;
+
+    // Frame "Regolamento"
+    std::array<QTextBrowser *, 4> OLE{};
+    QScrollBar *VScroll = nullptr;
+
+    // Menus
+    QMenu *mnu_file = nullptr;
+    QAction *mnu_file_newgame = nullptr;
+    QAction *cmd_esci = nullptr;
+    QMenu *cmd_option = nullptr;
+    QAction *mnu_cmd_suoni = nullptr;
+    QAction *mnu_cmd_spirito = nullptr;
+    QMenu *mnu_about = nullptr;
+
+    // The last draw: (wheel 0..9, position 0..4); row 10 and column 5 stay 0.
+    std::array<std::array<std::int16_t, 6>, 11> estrazione{};
+
+    // --- Handlers -----------------------------------------------------------
+    // Start-up, layout, tabs, rules pages and new game.
+    void Form_Load();
+    void Form_Resize();
+    void Form_Activate();
+    void TabStrip1_Click();
+    void VScroll_Change();
+    void VScroll_Scroll();
+    void mnu_file_newgame_Click();
+
+    // Ticket sets: create and load.
+    void cmd_carica_Click();
+    void cmd_newinsie_Click();
+
+    // Play lists and the credit.
+    void cmd_all_destra_Click();
+    void cmd_destra_Click();
+    void cmd_sinistra_Click();
+    void cmd_all_sinistra_Click();
+
+    // The play turn.
+    void cmd_gioca_Click();
+
+    // Menus, sound options and exit.
+    void cmd_esci_Click();
+    void mnu_cmd_suoni_Click();
+    void mnu_cmd_spirito_Click();
+    void lbl_esci_Click();
+    void Form_Terminate();
+
+    // The credit in the label and the caption, as every handler that moves it writes them.
+    void mostra_credito_in_caption();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void crea_controlli();
+    void crea_frame_presentazione();
+    void crea_frame_gioca();
+    void crea_frame_lotto();
+    void crea_frame_regolamento();
+    void crea_menu();
+    void collega_eventi();
+    void quando_cambia_finestra_attiva(QWindow *finestra);
+
+    piattaforma::Piattaforma m_piattaforma;
+    bool m_primaAttivazione = true;
+    QWindow *m_ultimaFinestraAttiva = nullptr;
+    QList<QWidget *> m_finestreDelProgramma;
+};

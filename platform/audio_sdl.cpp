@@ -1,0 +1,93 @@
+#include "audio_sdl.h"
+
+#include "percorsi_suoni.h"
+
+#include <SDL.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <utility>
+
+AudioSdl::AudioSdl(QString cartella, std::function<void()> inAttesa)
+    : m_cartella(std::move(cartella)), m_inAttesa(std::move(inAttesa))
+{
+}
+
+AudioSdl::~AudioSdl()
+{
+    chiudi();
+    if (m_statoInit == 1)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioSdl::inizializza()
+{
+    if (m_statoInit == 0) {
+        // The game keeps its own signal handling: Ctrl+C and SIGTERM must end it.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        m_statoInit = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 ? 1 : -1;
+    }
+    return m_statoInit == 1;
+}
+
+void AudioSdl::apri(const QString &nomeFile)
+{
+    chiudi();
+    const QString locale = percorso_locale_suono(nomeFile, m_cartella);
+    if (!QFile::exists(locale) || !inizializza())
+        return;
+    SDL_AudioSpec formato;
+    if (SDL_LoadWAV(QFile::encodeName(locale).constData(), &formato, &m_dati, &m_lunghezza) == nullptr) {
+        m_dati = nullptr;
+        m_lunghezza = 0;
+        return;
+    }
+    formato.callback = nullptr; // queued playback
+    m_dispositivo = SDL_OpenAudioDevice(nullptr, 0, &formato, nullptr, 0);
+    if (m_dispositivo == 0) {
+        chiudi();
+        return;
+    }
+    m_byteAlSecondo = formato.freq * formato.channels * int(SDL_AUDIO_BITSIZE(formato.format) / 8);
+}
+
+void AudioSdl::riproduci()
+{
+    if (m_dispositivo == 0 || m_dati == nullptr || m_byteAlSecondo <= 0)
+        return;
+    if (SDL_QueueAudio(m_dispositivo, m_dati, m_lunghezza) != 0)
+        return;
+    SDL_PauseAudioDevice(m_dispositivo, 0);
+    // Never wait much longer than the sound lasts, whatever the device does.
+    const qint64 durataMs = qint64(m_lunghezza) * 1000 / m_byteAlSecondo;
+    const qint64 limiteMs = durataMs + 1500;
+    QElapsedTimer orologio;
+    orologio.start();
+    while (SDL_GetQueuedAudioSize(m_dispositivo) > 0 && orologio.elapsed() < limiteMs) {
+        if (m_inAttesa)
+            m_inAttesa();
+        SDL_Delay(5);
+    }
+    // The queue empties when the last buffer goes to the device, a little
+    // before the sound is heard to its end: wait out the sound's own length.
+    while (orologio.elapsed() < durataMs) {
+        if (m_inAttesa)
+            m_inAttesa();
+        SDL_Delay(5);
+    }
+}
+
+void AudioSdl::chiudi()
+{
+    if (m_dispositivo != 0) {
+        SDL_CloseAudioDevice(m_dispositivo);
+        m_dispositivo = 0;
+    }
+    if (m_dati != nullptr) {
+        SDL_FreeWAV(m_dati);
+        m_dati = nullptr;
+    }
+    m_lunghezza = 0;
+    m_byteAlSecondo = 0;
+}

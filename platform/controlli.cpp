@@ -1,0 +1,80 @@
+#include "controlli.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_barra(new QTabBar(this))
+{
+    m_barra->setDrawBase(false);
+    m_barra->setExpanding(false);
+    m_barra->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_barra);
+    // A pick of another tab changes the current index; a click on the tab
+    // already selected does not, but it is a Click all the same.
+    connect(m_barra, &QTabBar::currentChanged, this, [this] { emit Click(); });
+    connect(m_barra, &QTabBar::tabBarClicked, this, [this](int indice) {
+        if (indice >= 0 && indice == m_barra->currentIndex())
+            emit Click();
+    });
+}
+
+void TabStrip::aggiungiScheda(const QString &caption, const QString &toolTip)
+{
+    const QSignalBlocker blocco(m_barra);
+    const int indice = m_barra->addTab(caption);
+    m_barra->setTabToolTip(indice, toolTip);
+    m_barra->setCurrentIndex(0);
+}
+
+int TabStrip::SelectedItem() const
+{
+    return m_barra->currentIndex() + 1;
+}
+
+void TabStrip::selezionaScheda(int indice)
+{
+    if (indice - 1 == m_barra->currentIndex())
+        emit Click();
+    else
+        m_barra->setCurrentIndex(indice - 1);
+}
+
+void TabStrip::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_barra->setGeometry(0, 0, width(), m_barra->sizeHint().height());
+}
+
+void TabStrip::paintEvent(QPaintEvent *)
+{
+    QStylePainter pittore(this);
+    QStyleOptionTabWidgetFrame cornice;
+    cornice.initFrom(this);
+    cornice.rect = rect().adjusted(0, m_barra->sizeHint().height() - 1, 0, 0);
+    cornice.shape = QTabBar::RoundedNorth;
+    pittore.drawPrimitive(QStyle::PE_FrameTabWidget, cornice);
+}
+
+void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Click();
+}
+
+void SuperficieConSfondo::impostaSfondo(const QPixmap &sfondo)
+{
+    m_sfondo = sfondo;
+    update();
+}
+
+void SuperficieConSfondo::paintEvent(QPaintEvent *)
+{
+    if (m_sfondo.isNull())
+        return;
+    QPainter pittore(this);
+    pittore.drawPixmap(0, 0, m_sfondo);
+}

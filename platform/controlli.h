@@ -1,0 +1,57 @@
+#pragma once
+// Small widgets standing in for the toolkit controls the windows are drawn
+// with: a tab strip with tabs on top of a panel, a label that takes clicks,
+// and a window surface with an unscaled background picture.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+class QTabBar;
+
+// Tabs numbered from 1, with captions and tool tips; Click is raised when the
+// player picks a tab, also the one already selected.
+class TabStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabStrip(QWidget *parent = nullptr);
+
+    void aggiungiScheda(const QString &caption, const QString &toolTip);
+    int SelectedItem() const; // 1-based
+    void selezionaScheda(int indice); // 1-based; raises Click like a player's pick
+    QTabBar *barra() const { return m_barra; }
+
+signals:
+    void Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QTabBar *m_barra;
+};
+
+class EtichettaCliccabile : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+class SuperficieConSfondo : public QWidget {
+public:
+    explicit SuperficieConSfondo(QWidget *parent = nullptr) : QWidget(parent) {}
+    void impostaSfondo(const QPixmap &sfondo);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap m_sfondo;
+};

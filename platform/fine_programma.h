@@ -1,0 +1,10 @@
+#pragma once
+// The real end of the program: the process ends at once, with every window
+// of it.
+
+#include "piattaforma.h"
+
+class FineProgrammaQt : public piattaforma::FineProgramma {
+public:
+    void termina() override;
+};

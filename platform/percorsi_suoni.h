@@ -1,0 +1,11 @@
+#pragma once
+// The game names its sounds by their Windows paths below "C:\Varenzo\Suoni\".
+// Here that prefix stands for the sound folder shipped beside the program:
+// <bin>/../share/lotto/suoni, in the build tree and in an installed tree alike.
+
+#include <QString>
+
+// The folder that "C:\Varenzo\Suoni\" stands for.
+QString cartella_suoni();
+// The local file of a sound path; a name outside the prefix is returned as it is.
+QString percorso_locale_suono(const QString &percorsoWindows, const QString &cartella = cartella_suoni());

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs, from Debian's packages, whatever the game needs to build, run and
+# be tested and is not on this machine yet. Run as root.
+set -euo pipefail
+
+PACCHETTI=(
+    cmake g++ make pkg-config
+    qt6-base-dev qt6-translations-l10n
+    libsdl2-dev
+    libbenchmark-dev
+    espeak-ng sox
+    fonts-comic-neue
+    xvfb xauth xdotool x11-utils
+)
+
+mancanti=()
+for p in "${PACCHETTI[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        mancanti+=("$p")
+    fi
+done
+
+if ((${#mancanti[@]})); then
+    echo "Installing: ${mancanti[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${mancanti[@]}"
+fi

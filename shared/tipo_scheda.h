@@ -1,0 +1,23 @@
+#pragma once
+// One ticket as the game holds it in memory. On disk it is a 126-byte record
+// (see file_schede.h); the arrays are one element longer than used, and that
+// last element is always written as 0.
+
+#include "importo.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+struct tipo_scheda {
+    static constexpr int LUNGHEZZA_TITOLO = 20;
+    static constexpr int DIMENSIONE_RECORD = 126;
+
+    QString titolo = QString(LUNGHEZZA_TITOLO, QLatin1Char(' ')); // always 20 characters
+    std::array<std::int16_t, 12> ruote{};   // 0..9 the wheels, 10 "TUTTE", 11 reserved
+    std::array<std::int16_t, 11> numeri{};  // 0..9 the numbers (0 = empty), 10 reserved
+    std::array<std::int16_t, 6> giocata{};  // 0..4 the bets played, 5 reserved
+    std::array<Importo, 6> puntata{};       // 0..4 the stakes, 5 reserved
+
+};
