@@ -1,0 +1,76 @@
+#pragma once
+// The set-of-tickets file (".slott"): a headerless sequence of 126-byte
+// records, little-endian, record n at byte (n - 1) * 126. The title is 20
+// bytes of Windows-1252, blank-padded or cut at 20; each array is one element
+// longer than used, and that element is written as 0.
+//
+// Every operation opens the file, works, and closes it before it returns; a
+// missing file is created empty on open. Every record read lands in the one
+// record buffer `modulo.scheda`, and every write stores it. A failing
+// operation throws ErroreFile and leaves the file as it was: never a partial
+// record.
+
+#include "tipo_scheda.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// A file operation that failed: which file, and the system's reason.
+struct ErroreFile {
+    QString percorso;
+    QString motivo;
+    // The Italian text shown to the player in the "Errore" box.
+    QString messaggio() const;
+};
+
+namespace file_schede {
+
+// --- The record on disk -------------------------------------------------------
+QByteArray codifica(const tipo_scheda &scheda);          // always 126 bytes, reserved elements 0
+tipo_scheda decodifica(const QByteArray &record126);     // any 126 bytes, taken as they are
+// A typed title as stored: left-aligned, blank-padded or cut to 20 characters.
+QString titolo_memorizzato(const QString &titoloDigitato);
+
+// --- Title comparison rules ---------------------------------------------------
+// Main window: all 20 characters, trailing blanks included, case-sensitive.
+bool titolo_esatto(const QString &voceLista, const QString &titoloRecord);
+// Ticket windows: both sides trimmed of blanks at both ends, case-sensitive.
+bool titolo_rifilato(const QString &titoloDigitato, const QString &titoloRecord);
+
+// --- Operations on a set file -------------------------------------------------
+// Creates the file, empty, when it is missing; returns its length in bytes.
+qint64 apri_e_misura(const QString &percorso);
+// The record count: length / 126, with fractions.
+double conteggio(qint64 lunghezza);
+// Whole records: floor(length / 126).
+int record_interi(qint64 lunghezza);
+
+// Reads every whole record in order, in one sequential pass. The record
+// buffer holds the last record read (unchanged when there is none).
+std::vector<tipo_scheda> leggi_tutti(const QString &percorso);
+// Reads record n (1-based) into the record buffer.
+void leggi_record(const QString &percorso, int n);
+// Writes the record buffer as record n (1-based), replacing it or growing the file.
+void scrivi_record(const QString &percorso, int n);
+// The append position: length / 126 + 1, rounded to the nearest, halves to even.
+int posizione_di_aggiunta(qint64 lunghezza);
+// Writes the record buffer at the append position; returns that record number.
+int aggiungi(const QString &percorso);
+
+enum class Regola { Esatta, Rifilata };
+// The first record whose title matches under the rule, from record 1. Returns
+// its number, or floor(length / 126) + 1 when none matches. The record buffer
+// holds the last record read. With `svuotaTitolo`, the buffer's title is
+// blanked before each read, as the callers that ask for it do.
+struct Ricerca {
+    int record = 1;
+    bool trovato = false;
+};
+Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regola, bool svuotaTitolo = false);
+
+// Deletes the set file from disk.
+void elimina(const QString &percorso);
+
+} // namespace file_schede
