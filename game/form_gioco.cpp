@@ -190,7 +190,8 @@ void Form_gioco::crea_controlli()
     crea_frame_lotto();
     crea_frame_regolamento();
 
-    setTabOrder(TabStrip1, cmd_scheda);
+    // The tab strip takes the focus through its row of tabs.
+    setTabOrder(TabStrip1->barra(), cmd_scheda);
     setTabOrder(cmd_scheda, lst_esistenti);
     setTabOrder(lst_esistenti, cmd_carica);
     setTabOrder(cmd_carica, lst_dagioca);
@@ -322,6 +323,7 @@ void Form_gioco::crea_frame_regolamento()
         pagina->setObjectName(QStringLiteral("OLE_%1").arg(i));
         pagina->setReadOnly(true);
         pagina->setOpenLinks(false);
+        pagina->setTabChangesFocus(true);
         QFile documento(QStringLiteral(":/regole/pagina%1.html").arg(i + 1));
         if (documento.open(QIODevice::ReadOnly))
             pagina->setHtml(QString::fromUtf8(documento.readAll()));
@@ -338,6 +340,7 @@ void Form_gioco::crea_frame_regolamento()
     VScroll->setSingleStep(1);
     VScroll->setPageStep(1);
     VScroll->setValue(0);
+    VScroll->setFocusPolicy(Qt::StrongFocus);
     posiziona(VScroll, 9480, 720, 255, 5055);
 }
 

@@ -4,17 +4,23 @@
 
 void AudioRegistratore::apri(const QString &nomeFile)
 {
+    comandi.append(QStringLiteral("Open ") + nomeFile);
     m_aperto = nomeFile;
 }
 
 void AudioRegistratore::riproduci()
 {
-    if (!m_aperto.isEmpty())
-        suonati.append(m_aperto);
+    comandi.append(QStringLiteral("Play"));
+    if (m_aperto.isEmpty())
+        return;
+    suonati.append(m_aperto);
+    if (allaRiproduzione)
+        allaRiproduzione(m_aperto);
 }
 
 void AudioRegistratore::chiudi()
 {
+    comandi.append(QStringLiteral("Close"));
     m_aperto.clear();
 }
 

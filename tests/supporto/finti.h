@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 class AudioRegistratore : public piattaforma::DispositivoAudio {
@@ -21,9 +22,17 @@ public:
 
     // Every file played, in order, as named to the multimedia control.
     QStringList suonati;
+    // Runs as each sound plays, to look at what the player sees meanwhile.
+    std::function<void(const QString &)> allaRiproduzione;
+    // Every command the control sent, in order ("Open x", "Play", "Close").
+    QStringList comandi;
     // The last part of each name ("click.wav"), for shorter expectations.
     QStringList nomiSuonati() const;
-    void azzera() { suonati.clear(); }
+    void azzera()
+    {
+        suonati.clear();
+        comandi.clear();
+    }
 
 private:
     QString m_aperto;
