@@ -80,7 +80,7 @@ QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa,
 QPushButton *pulsante(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w,
                       double h)
 {
-    auto *cmd = new QPushButton(testo, genitore);
+    auto *cmd = new PulsanteACapo(testo, genitore);
     cmd->setObjectName(nome);
     posiziona(cmd, l, t, w, h);
     return cmd;

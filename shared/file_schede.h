@@ -8,20 +8,27 @@
 // missing file is created empty on open. Every record read lands in the one
 // record buffer `modulo.scheda`, and every write stores it. A failing
 // operation throws ErroreFile and leaves the file as it was: never a partial
-// record.
+// record. It leaves the record buffer as it was, too.
 
 #include "tipo_scheda.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
 // A file operation that failed: which file, and the system's reason.
 struct ErroreFile {
+    enum class Operazione { Apertura, Lettura, Scrittura, Eliminazione };
+
     QString percorso;
-    QString motivo;
-    // The Italian text shown to the player in the "Errore" box.
+    QString motivo;                              // the reason, in Italian
+    Operazione operazione = Operazione::Apertura;
+    int codice = 0;                              // the errno behind it, 0 when there is none
+    // The Italian text shown to the player in the "Errore" box, e.g.
+    // Impossibile aprire il file "/x/y.slott": Permesso negato
     QString messaggio() const;
 };
 
@@ -32,6 +39,12 @@ QByteArray codifica(const tipo_scheda &scheda);          // always 126 bytes, re
 tipo_scheda decodifica(const QByteArray &record126);     // any 126 bytes, taken as they are
 // A typed title as stored: left-aligned, blank-padded or cut to 20 characters.
 QString titolo_memorizzato(const QString &titoloDigitato);
+
+// Windows-1252, one byte per character. A character the code page cannot
+// hold becomes '?'; the five bytes it leaves undefined read as the control
+// characters of the same value, so any byte survives a read and a rewrite.
+QByteArray in_cp1252(QStringView testo);
+QString da_cp1252(QByteArrayView byte);
 
 // --- Title comparison rules ---------------------------------------------------
 // Main window: all 20 characters, trailing blanks included, case-sensitive.
@@ -50,9 +63,12 @@ int record_interi(qint64 lunghezza);
 // Reads every whole record in order, in one sequential pass. The record
 // buffer holds the last record read (unchanged when there is none).
 std::vector<tipo_scheda> leggi_tutti(const QString &percorso);
-// Reads record n (1-based) into the record buffer.
+// Reads record n (1-based) into the record buffer. A record that is not
+// whole in the file is a read error.
 void leggi_record(const QString &percorso, int n);
-// Writes the record buffer as record n (1-based), replacing it or growing the file.
+// Writes the record buffer as record n (1-based), replacing it or growing the
+// file. Afterwards the buffer holds the record exactly as written: reserved
+// elements 0, the title as the code page stores it.
 void scrivi_record(const QString &percorso, int n);
 // The append position: length / 126 + 1, rounded to the nearest, halves to even.
 int posizione_di_aggiunta(qint64 lunghezza);
@@ -63,14 +79,15 @@ enum class Regola { Esatta, Rifilata };
 // The first record whose title matches under the rule, from record 1. Returns
 // its number, or floor(length / 126) + 1 when none matches. The record buffer
 // holds the last record read. With `svuotaTitolo`, the buffer's title is
-// blanked before each read, as the callers that ask for it do.
+// blanked before the records are read, as the callers that ask for it do;
+// since every read replaces the whole record, this shows in no result.
 struct Ricerca {
     int record = 1;
     bool trovato = false;
 };
 Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regola, bool svuotaTitolo = false);
 
-// Deletes the set file from disk.
+// Deletes the set file from disk. A file that is already gone is no error.
 void elimina(const QString &percorso);
 
 } // namespace file_schede

@@ -1,0 +1,584 @@
+// The set-of-tickets file: the 126-byte record byte for byte, the loops over
+// whole records, the append position, the two title rules and the failing
+// operations, which must report and leave file and record buffer as they were.
+
+#include "shared/file_schede.h"
+#include "shared/modulo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+using file_schede::Regola;
+
+namespace {
+
+QByteArray contenuto(const QString &percorso)
+{
+    QFile f(percorso);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return f.readAll();
+}
+
+void scrivi_file(const QString &percorso, const QByteArray &byte)
+{
+    QFile f(percorso);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(byte), byte.size());
+}
+
+// A ticket whose number 0 tells which record it came from.
+tipo_scheda scheda(const QString &titolo, std::int16_t segno = 0)
+{
+    tipo_scheda s;
+    s.titolo = file_schede::titolo_memorizzato(titolo);
+    s.numeri[0] = segno;
+    s.giocata[0] = 1;
+    s.puntata[0] = Importo::daIntero(segno);
+    return s;
+}
+
+QByteArray records(const QList<tipo_scheda> &schede)
+{
+    QByteArray byte;
+    for (const tipo_scheda &s : schede)
+        byte += file_schede::codifica(s);
+    return byte;
+}
+
+// Something recognisable in the buffer, to tell whether an operation touched it.
+tipo_scheda sentinella()
+{
+    tipo_scheda s = scheda(QStringLiteral("SENTINELLA"), 4242);
+    s.ruote[11] = 11;
+    return s;
+}
+
+bool uguali(const tipo_scheda &a, const tipo_scheda &b)
+{
+    return a.titolo == b.titolo && a.ruote == b.ruote && a.numeri == b.numeri && a.giocata == b.giocata
+           && a.puntata == b.puntata;
+}
+
+QString blank20(const QString &t)
+{
+    return t.leftJustified(20, QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestFileSchede : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString percorso(const QString &nome) const { return m_dir.filePath(nome); }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    // --- The record on disk ------------------------------------------------------
+
+    void record_scritto_byte_per_byte()
+    {
+        tipo_scheda s;
+        s.titolo = file_schede::titolo_memorizzato(QStringLiteral("Perù"));
+        s.ruote[2] = 1;            // Firenze
+        s.ruote[10] = 1;           // TUTTE
+        s.numeri[0] = 5;
+        s.numeri[2] = 17;          // number 1 left empty between two filled ones
+        s.numeri[3] = 90;
+        s.giocata[0] = 1;
+        s.giocata[1] = 1;
+        s.puntata[0] = Importo::daDecimillesimi(125000);   // 12.5
+        s.puntata[1] = Importo::daIntero(1500);
+        // The reserved elements carry leftovers of an earlier read: never written.
+        s.ruote[11] = 7;
+        s.numeri[10] = -3;
+        s.giocata[5] = 9;
+        s.puntata[5] = Importo::daIntero(123);
+
+        QByteArray atteso(126, '\0');
+        std::memcpy(atteso.data(), "Per\xF9                ", 20);
+        atteso[20 + 2 * 2] = 1;
+        atteso[20 + 2 * 10] = 1;
+        atteso[44] = 5;
+        atteso[48] = 17;
+        atteso[50] = 90;
+        atteso[66] = 1;
+        atteso[68] = 1;
+        const char dodiciEMezzo[8] = {'\x48', '\xE8', '\x01', 0, 0, 0, 0, 0};        // 125000
+        const char millecinquecento[8] = {'\xC0', '\xE1', '\xE4', 0, 0, 0, 0, 0};    // 15000000
+        std::memcpy(atteso.data() + 78, dodiciEMezzo, 8);
+        std::memcpy(atteso.data() + 86, millecinquecento, 8);
+
+        QCOMPARE(file_schede::codifica(s).toHex(' '), atteso.toHex(' '));
+
+        const QString p = percorso(QStringLiteral("byte.slott"));
+        modulo.scheda = s;
+        QCOMPARE(file_schede::aggiungi(p), 1);
+        QCOMPARE(contenuto(p).toHex(' '), atteso.toHex(' '));
+        // The buffer now holds the record as the file holds it.
+        QCOMPARE(modulo.scheda.ruote[11], std::int16_t(0));
+        QCOMPARE(modulo.scheda.numeri[10], std::int16_t(0));
+        QCOMPARE(modulo.scheda.giocata[5], std::int16_t(0));
+        QCOMPARE(modulo.scheda.puntata[5], Importo());
+        QCOMPARE(modulo.scheda.titolo, QStringLiteral("Perù                "));
+    }
+
+    void titolo_memorizzato_data()
+    {
+        QTest::addColumn<QString>("digitato");
+        QTest::addColumn<QByteArray>("byte");
+
+        QTest::newRow("lettera accentata") << QStringLiteral("Perù") << QByteArray("Per\xF9                ");
+        QTest::newRow("blank finali") << QStringLiteral("Ambo  ") << QByteArray("Ambo                ");
+        QTest::newRow("blank iniziali") << QStringLiteral("  Roma") << QByteArray("  Roma              ");
+        QTest::newRow("25 caratteri") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")
+                                      << QByteArray("ABCDEFGHIJKLMNOPQRST");
+        QTest::newRow("tra 0x80 e 0x9F") << QStringLiteral("€5 – “bis” Š™")
+                                         << QByteArray("\x80" "5 \x96 \x93" "bis\x94 \x8A\x99       ");
+        QTest::newRow("fuori dalla code page") << QStringLiteral("Łódź") << QByteArray("?\xF3" "d?                ");
+        QTest::newRow("oltre i 16 bit, un solo ?") << QStringLiteral("😀x") << QByteArray("?x                  ");
+        QTest::newRow("vuoto") << QString() << QByteArray(20, ' ');
+    }
+
+    void titolo_memorizzato()
+    {
+        QFETCH(QString, digitato);
+        QFETCH(QByteArray, byte);
+        tipo_scheda s;
+        s.titolo = file_schede::titolo_memorizzato(digitato);
+        QCOMPARE(file_schede::codifica(s).left(20).toHex(' '), byte.toHex(' '));
+    }
+
+    void ogni_byte_del_titolo_si_rilegge_uguale()
+    {
+        // Any file that follows the layout reads as it is and is rewritten unchanged.
+        for (int primo = 0; primo < 256; primo += 20) {
+            QByteArray record(126, '\0');
+            for (int i = 0; i < 20; ++i)
+                record[i] = char((primo + i) % 256);
+            const tipo_scheda letta = file_schede::decodifica(record);
+            QCOMPARE(letta.titolo.size(), 20);
+            QCOMPARE(file_schede::codifica(letta).toHex(' '), record.toHex(' '));
+        }
+    }
+
+    void caratteri_letti_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<int>("carattere");
+        QTest::newRow("0x80 euro") << 0x80 << 0x20AC;
+        QTest::newRow("0x81 non definito") << 0x81 << 0x0081;
+        QTest::newRow("0x85 puntini") << 0x85 << 0x2026;
+        QTest::newRow("0x8C OE") << 0x8C << 0x0152;
+        QTest::newRow("0x92 apostrofo") << 0x92 << 0x2019;
+        QTest::newRow("0x9F Y dieresi") << 0x9F << 0x0178;
+        QTest::newRow("0xA0 spazio fisso") << 0xA0 << 0x00A0;
+        QTest::newRow("0xE0 a grave") << 0xE0 << 0x00E0;
+        QTest::newRow("0xFF y dieresi") << 0xFF << 0x00FF;
+    }
+
+    void caratteri_letti()
+    {
+        QFETCH(int, byte);
+        QFETCH(int, carattere);
+        const char b = char(byte);
+        QCOMPARE(int(file_schede::da_cp1252(QByteArrayView(&b, 1)).at(0).unicode()), carattere);
+    }
+
+    void record_scritto_da_altri()
+    {
+        // Values no ticket window writes: negative numbers, huge stakes,
+        // reserved elements filled. They are taken as they are.
+        QByteArray record(126, '\0');
+        std::memcpy(record.data(), "  Altro programma   ", 20);
+        record[20 + 2 * 11] = 3;                                    // ruote(11)
+        record[44] = '\xFE'; record[45] = '\xFF';                   // numeri(0) = -2
+        record[44 + 2 * 10] = 0x34; record[45 + 2 * 10] = 0x12;     // numeri(10) = 0x1234
+        record[66 + 2 * 4] = 2;                                     // giocata(4)
+        for (int i = 0; i < 8; ++i)
+            record[78 + 8 * 2 + i] = '\xFF';                        // puntata(2) = -1
+        record[78 + 8 * 5 + 5] = 0x01;                              // puntata(5) = 2^40
+
+        const tipo_scheda s = file_schede::decodifica(record);
+        QCOMPARE(s.titolo, QStringLiteral("  Altro programma   "));
+        QCOMPARE(s.ruote[11], std::int16_t(3));
+        QCOMPARE(s.numeri[0], std::int16_t(-2));
+        QCOMPARE(s.numeri[10], std::int16_t(0x1234));
+        QCOMPARE(s.giocata[4], std::int16_t(2));
+        QCOMPARE(s.puntata[2].decimillesimi(), std::int64_t(-1));
+        QCOMPARE(s.puntata[5].decimillesimi(), std::int64_t(1) << 40);
+    }
+
+    // --- Loops over whole records ------------------------------------------------
+
+    void record_interi_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("titoli");
+        QTest::addColumn<double>("conteggio");
+
+        const QByteArray a = records({scheda("A", 1)});
+        const QByteArray b = file_schede::codifica(scheda("B", 2));
+        QTest::newRow("0 byte") << QByteArray() << QStringList() << 0.0;
+        QTest::newRow("125 byte") << a.left(125) << QStringList() << 125.0 / 126;
+        QTest::newRow("130 byte") << a + "XXXX" << QStringList({blank20("A")}) << 130.0 / 126;
+        // The tail holds a whole title, yet it is not a whole record.
+        QTest::newRow("200 byte") << a + b.left(74) << QStringList({blank20("A")}) << 200.0 / 126;
+        QTest::newRow("stesso titolo due volte")
+            << records({scheda("A", 1), scheda("B", 2), scheda("A", 3)})
+            << QStringList({blank20("A"), blank20("B"), blank20("A")}) << 3.0;
+    }
+
+    void record_interi()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, titoli);
+        QFETCH(double, conteggio);
+        const QString p = percorso(QStringLiteral("interi.slott"));
+        scrivi_file(p, file);
+
+        QCOMPARE(file_schede::apri_e_misura(p), qint64(file.size()));
+        QCOMPARE(file_schede::conteggio(file.size()), conteggio);
+        QCOMPARE(file_schede::record_interi(file.size()), int(titoli.size()));
+
+        modulo.scheda = sentinella();
+        const std::vector<tipo_scheda> letti = file_schede::leggi_tutti(p);
+        QStringList titoliLetti;
+        for (const tipo_scheda &s : letti)
+            titoliLetti << s.titolo;
+        QCOMPARE(titoliLetti, titoli);
+        if (letti.empty())
+            QVERIFY(uguali(modulo.scheda, sentinella()));
+        else
+            QVERIFY(uguali(modulo.scheda, letti.back()));
+        QCOMPARE(contenuto(p), file);
+    }
+
+    void molti_record_in_ordine()
+    {
+        // More records than one block of reading holds.
+        QList<tipo_scheda> schede;
+        for (int i = 1; i <= 9000; ++i)
+            schede << scheda(QString::number(i), std::int16_t(i % 30000));
+        const QString p = percorso(QStringLiteral("molti.slott"));
+        scrivi_file(p, records(schede));
+        const std::vector<tipo_scheda> letti = file_schede::leggi_tutti(p);
+        QCOMPARE(int(letti.size()), 9000);
+        for (int i : {0, 4095, 4096, 8191, 8192, 8999})
+            QVERIFY2(uguali(letti[size_t(i)], schede[i]), qPrintable(QString::number(i)));
+    }
+
+    void leggi_record_n()
+    {
+        const QString p = percorso(QStringLiteral("n.slott"));
+        scrivi_file(p, records({scheda("A", 1), scheda("B", 2)}) + "tail");
+        file_schede::leggi_record(p, 2);
+        QVERIFY(uguali(modulo.scheda, scheda("B", 2)));
+
+        // The partial record and anything beyond are no record.
+        modulo.scheda = sentinella();
+        for (int n : {3, 0}) {
+            try {
+                file_schede::leggi_record(p, n);
+                QFAIL("a record that is not there was read");
+            } catch (const ErroreFile &e) {
+                QCOMPARE(e.operazione, ErroreFile::Operazione::Lettura);
+            }
+            QVERIFY(uguali(modulo.scheda, sentinella()));
+        }
+    }
+
+    // --- Writing -----------------------------------------------------------------
+
+    void aggiunta_data()
+    {
+        QTest::addColumn<int>("lunghezza");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("lunghezzaDopo");
+
+        QTest::newRow("vuoto") << 0 << 1 << 126;
+        QTest::newRow("un record") << 126 << 2 << 252;
+        QTest::newRow("130 byte: sostituisce i 4 in coda") << 130 << 2 << 252;
+        QTest::newRow("62 byte") << 62 << 1 << 126;
+        QTest::newRow("63 byte: 1.5 va al pari 2") << 63 << 2 << 252;
+        QTest::newRow("189 byte: 2.5 va al pari 2") << 189 << 2 << 252;
+        QTest::newRow("190 byte: un posto più in là") << 190 << 3 << 378;
+        QTest::newRow("315 byte: 3.5 va al pari 4") << 315 << 4 << 504;
+        QTest::newRow("441 byte: 4.5 va al pari 4") << 441 << 4 << 504;
+    }
+
+    void aggiunta()
+    {
+        QFETCH(int, lunghezza);
+        QFETCH(int, record);
+        QFETCH(int, lunghezzaDopo);
+        QCOMPARE(file_schede::posizione_di_aggiunta(lunghezza), record);
+
+        QByteArray prima;
+        for (int i = 0; i < lunghezza; ++i)
+            prima.append(char('a' + i % 26));
+        const QString p = percorso(QStringLiteral("aggiunta.slott"));
+        scrivi_file(p, prima);
+
+        modulo.scheda = scheda("Nuova", 77);
+        QCOMPARE(file_schede::aggiungi(p), record);
+        const QByteArray dopo = contenuto(p);
+        const int offset = (record - 1) * 126;
+        QCOMPARE(dopo.size(), lunghezzaDopo);
+        QCOMPARE(dopo.left(std::min(offset, lunghezza)), prima.left(offset));
+        QCOMPARE(dopo.mid(offset), file_schede::codifica(scheda("Nuova", 77)));
+    }
+
+    void riscrittura_in_posto()
+    {
+        const QString p = percorso(QStringLiteral("posto.slott"));
+        const QByteArray prima = records({scheda("A", 1), scheda("B", 2), scheda("C", 3)});
+        scrivi_file(p, prima);
+
+        modulo.scheda = scheda("B cambiata", 22);
+        file_schede::scrivi_record(p, 2);
+        QCOMPARE(contenuto(p), records({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3)}));
+
+        modulo.scheda = scheda("D", 4);
+        file_schede::scrivi_record(p, 4);
+        QCOMPARE(contenuto(p), records({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3), scheda("D", 4)}));
+    }
+
+    // --- Finding a title ---------------------------------------------------------
+
+    void trova_primo_data()
+    {
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<bool>("rifilata");
+        QTest::addColumn<int>("record");   // 0: not found
+        // Records: 1 "Ambo", 2 "ROMA", 3 "   Cagliari", 4 the first 20 of a
+        // 25-character title, 5 "Ambo" again.
+        QTest::newRow("esatta: 20 caratteri, il primo dei due") << blank20("Ambo") << false << 1;
+        QTest::newRow("esatta: senza i blank finali") << QStringLiteral("Ambo") << false << 0;
+        QTest::newRow("rifilata: Ambo") << QStringLiteral("Ambo") << true << 1;
+        QTest::newRow("rifilata: blank davanti") << QStringLiteral(" Ambo") << true << 1;
+        QTest::newRow("rifilata: due blank dopo") << QStringLiteral("Ambo  ") << true << 1;
+        QTest::newRow("rifilata: maiuscole contano") << QStringLiteral("Roma") << true << 0;
+        QTest::newRow("esatta: maiuscole contano") << blank20("Roma") << false << 0;
+        QTest::newRow("rifilata: ROMA") << QStringLiteral("ROMA") << true << 2;
+        QTest::newRow("rifilata: memorizzato con blank davanti") << QStringLiteral("Cagliari") << true << 3;
+        QTest::newRow("esatta: i blank davanti contano") << blank20("Cagliari") << false << 0;
+        QTest::newRow("rifilata: 25 caratteri non trova nulla")
+            << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY") << true << 0;
+        QTest::newRow("rifilata: i primi 20 trovano") << QStringLiteral("ABCDEFGHIJKLMNOPQRST") << true << 4;
+        QTest::newRow("rifilata: un tab non è un blank") << QStringLiteral("Ambo\t") << true << 0;
+    }
+
+    void trova_primo()
+    {
+        QFETCH(QString, titolo);
+        QFETCH(bool, rifilata);
+        QFETCH(int, record);
+        const QList<tipo_scheda> schede = {scheda("Ambo  ", 1), scheda("ROMA", 2), scheda("   Cagliari", 3),
+                                           scheda("ABCDEFGHIJKLMNOPQRSTUVWXY", 4), scheda("Ambo", 5)};
+        const QString p = percorso(QStringLiteral("trova.slott"));
+        scrivi_file(p, records(schede));
+
+        for (const bool svuota : {false, true}) {
+            modulo.scheda = sentinella();
+            const file_schede::Ricerca r =
+                file_schede::trova_primo(p, titolo, rifilata ? Regola::Rifilata : Regola::Esatta, svuota);
+            QCOMPARE(r.trovato, record != 0);
+            QCOMPARE(r.record, record != 0 ? record : 6);
+            // The buffer holds the record found, or the last one read.
+            QVERIFY(uguali(modulo.scheda, schede[record != 0 ? record - 1 : 4]));
+        }
+    }
+
+    void trova_primo_senza_record()
+    {
+        const QString p = percorso(QStringLiteral("senza.slott"));
+        scrivi_file(p, QByteArray(100, 'x'));
+        for (const bool svuota : {false, true}) {
+            modulo.scheda = sentinella();
+            const file_schede::Ricerca r = file_schede::trova_primo(p, QStringLiteral("x"), Regola::Rifilata, svuota);
+            QVERIFY(!r.trovato);
+            QCOMPARE(r.record, 1);
+            QVERIFY(uguali(modulo.scheda, sentinella()));
+        }
+    }
+
+    void confronti_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("esatto");
+        QTest::addColumn<bool>("rifilato");
+        QTest::newRow("uguali") << blank20("Ambo") << blank20("Ambo") << true << true;
+        QTest::newRow("blank finali") << QStringLiteral("Ambo") << blank20("Ambo") << false << true;
+        QTest::newRow("blank iniziali") << QStringLiteral(" Ambo") << blank20("Ambo") << false << true;
+        QTest::newRow("maiuscole") << blank20("ROMA") << blank20("Roma") << false << false;
+        QTest::newRow("blank in mezzo") << blank20("Am bo") << blank20("Ambo") << false << false;
+    }
+
+    void confronti()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, esatto);
+        QFETCH(bool, rifilato);
+        QCOMPARE(file_schede::titolo_esatto(a, b), esatto);
+        QCOMPARE(file_schede::titolo_rifilato(a, b), rifilato);
+    }
+
+    // --- Creating and deleting -----------------------------------------------------
+
+    void apertura_crea_il_file_mancante()
+    {
+        const QString p = percorso(QStringLiteral("nuovo.slott"));
+        QVERIFY(!QFile::exists(p));
+        QCOMPARE(file_schede::apri_e_misura(p), qint64(0));
+        QVERIFY(QFile::exists(p));
+        QCOMPARE(QFileInfo(p).size(), qint64(0));
+    }
+
+    void eliminazione()
+    {
+        const QString p = percorso(QStringLiteral("via.slott"));
+        scrivi_file(p, records({scheda("A", 1)}));
+        file_schede::elimina(p);
+        QVERIFY(!QFile::exists(p));
+        file_schede::elimina(p);   // already gone: nothing to do
+        QCOMPARE(file_schede::leggi_tutti(p).size(), size_t(0));
+        QVERIFY(QFile::exists(p));
+    }
+
+    // --- Failing operations --------------------------------------------------------
+
+    void operazioni_che_falliscono_data()
+    {
+        QTest::addColumn<QString>("operazione");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("codice");
+        QTest::addColumn<QString>("messaggio");   // %1: the path
+
+        const QString mancante = QStringLiteral("manca/insieme.slott");
+        const QString nonEsiste = QStringLiteral("Impossibile aprire il file \"%1\": File o directory non esistente");
+        QTest::newRow("lettura, cartella mancante") << "leggi_tutti" << mancante << ENOENT << nonEsiste;
+        QTest::newRow("ricerca, cartella mancante") << "trova_primo" << mancante << ENOENT << nonEsiste;
+        QTest::newRow("misura, cartella mancante") << "apri_e_misura" << mancante << ENOENT << nonEsiste;
+        QTest::newRow("aggiunta, cartella mancante") << "aggiungi" << mancante << ENOENT << nonEsiste;
+        QTest::newRow("lettura di una cartella")
+            << "leggi_tutti" << QStringLiteral("cartella") << EISDIR
+            << QStringLiteral("Impossibile aprire il file \"%1\": È una directory");
+        QTest::newRow("nome rifiutato: troppo lungo")
+            << "leggi_tutti" << QString(300, QLatin1Char('n')) << ENAMETOOLONG
+            << QStringLiteral("Impossibile aprire il file \"%1\": Nome del file troppo lungo");
+        QTest::newRow("aggiunta su disco pieno")
+            << "aggiungi" << QStringLiteral("/dev/full") << ENOSPC
+            << QStringLiteral("Impossibile scrivere il file \"%1\": Spazio esaurito sul dispositivo");
+        QTest::newRow("riscrittura su disco pieno")
+            << "scrivi_record" << QStringLiteral("/dev/full") << ENOSPC
+            << QStringLiteral("Impossibile scrivere il file \"%1\": Spazio esaurito sul dispositivo");
+        QTest::newRow("eliminazione di una cartella")
+            << "elimina" << QStringLiteral("cartella") << EISDIR
+            << QStringLiteral("Impossibile eliminare il file \"%1\": È una directory");
+        QTest::newRow("file in sola lettura")
+            << "leggi_tutti" << QStringLiteral("solalettura.slott") << EACCES
+            << QStringLiteral("Impossibile aprire il file \"%1\": Permesso negato");
+    }
+
+    void operazioni_che_falliscono()
+    {
+        QFETCH(QString, operazione);
+        QFETCH(QString, file);
+        QFETCH(int, codice);
+        QFETCH(QString, messaggio);
+
+        const QString p = file.startsWith(QLatin1Char('/')) ? file : percorso(file);
+        QDir().mkpath(percorso(QStringLiteral("cartella")));
+        if (file == QStringLiteral("solalettura.slott")) {
+            if (geteuid() == 0)
+                QSKIP("root may write any file: permissions do not refuse it");
+            scrivi_file(p, records({scheda("A", 1)}));
+            QVERIFY(QFile::setPermissions(p, QFileDevice::ReadOwner));
+        }
+        // /dev/full reads as endless zeros: its content is not compared.
+        const bool dispositivo = p.startsWith(QStringLiteral("/dev/"));
+        const QByteArray prima = dispositivo ? QByteArray() : contenuto(p);
+
+        modulo.scheda = sentinella();
+        try {
+            if (operazione == QStringLiteral("leggi_tutti"))
+                file_schede::leggi_tutti(p);
+            else if (operazione == QStringLiteral("trova_primo"))
+                file_schede::trova_primo(p, QStringLiteral("A"), Regola::Esatta);
+            else if (operazione == QStringLiteral("apri_e_misura"))
+                file_schede::apri_e_misura(p);
+            else if (operazione == QStringLiteral("aggiungi"))
+                file_schede::aggiungi(p);
+            else if (operazione == QStringLiteral("scrivi_record"))
+                file_schede::scrivi_record(p, 1);
+            else if (operazione == QStringLiteral("elimina"))
+                file_schede::elimina(p);
+            QFAIL("the operation did not report its failure");
+        } catch (const ErroreFile &e) {
+            QCOMPARE(e.codice, codice);
+            QCOMPARE(e.percorso, p);
+            QCOMPARE(e.messaggio(), messaggio.arg(p));
+        }
+        QVERIFY(uguali(modulo.scheda, sentinella()));
+        if (!dispositivo)
+            QCOMPARE(contenuto(p), prima);
+        QVERIFY(!QFile::exists(percorso(QStringLiteral("manca"))));
+    }
+
+    void scrittura_interrotta_non_lascia_mezzo_record_data()
+    {
+        QTest::addColumn<QByteArray>("prima");
+        QTest::addColumn<int>("limite");   // the largest file the system lets the process write
+        const QByteArray due = records({scheda("A", 1), scheda("B", 2)});
+        QTest::newRow("aggiunta dopo due record") << due << 300;
+        QTest::newRow("aggiunta sopra una coda di 4 byte") << due.left(126) + "coda" << 200;
+        QTest::newRow("aggiunta a un file vuoto") << QByteArray() << 100;
+    }
+
+    void scrittura_interrotta_non_lascia_mezzo_record()
+    {
+        // A size limit makes the system take only the first part of the
+        // record and refuse the rest, as a disk that fills up halfway does.
+        QFETCH(QByteArray, prima);
+        QFETCH(int, limite);
+        const QString p = percorso(QStringLiteral("interrotta.slott"));
+        scrivi_file(p, prima);
+
+        rlimit vecchio{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+        const auto vecchioSegnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit stretto = vecchio;
+        stretto.rlim_cur = rlim_t(limite);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+
+        int codice = 0;
+        modulo.scheda = scheda("Nuova", 5);
+        try {
+            file_schede::aggiungi(p);
+        } catch (const ErroreFile &e) {
+            codice = e.codice;
+        }
+        setrlimit(RLIMIT_FSIZE, &vecchio);
+        std::signal(SIGXFSZ, vecchioSegnale);
+
+        QCOMPARE(codice, EFBIG);
+        QCOMPARE(contenuto(p).toHex(' '), prima.toHex(' '));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileSchede)
+#include "test_file_schede.moc"

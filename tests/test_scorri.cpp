@@ -1,0 +1,191 @@
+// The walk of the tickets in play: the order in which it finds the titles,
+// the records it reads on its way, and its end when a title cannot be found.
+
+#include "game/scorri.h"
+#include "shared/file_schede.h"
+#include "shared/modulo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString t20(const QString &t)
+{
+    return file_schede::titolo_memorizzato(t);
+}
+
+QStringList t20(const QStringList &titoli)
+{
+    QStringList lunghi;
+    for (const QString &t : titoli)
+        lunghi << t20(t);
+    return lunghi;
+}
+
+std::vector<tipo_scheda> insieme(const QStringList &titoli)
+{
+    std::vector<tipo_scheda> records;
+    for (int i = 0; i < titoli.size(); ++i) {
+        tipo_scheda s;
+        s.titolo = t20(titoli[i]);
+        s.numeri[0] = std::int16_t(i + 1);   // its own record number, to recognise it
+        records.push_back(s);
+    }
+    return records;
+}
+
+// What the caller's steps saw.
+struct Traccia {
+    QList<int> corrispondenze;   // record numbers, in the order the per-match step ran
+    QList<int> letture;          // record numbers, in the order the per-record step ran
+    QStringList errori;
+};
+
+} // namespace
+
+class TestScorri : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ordine_data()
+    {
+        QTest::addColumn<QStringList>("records");
+        QTest::addColumn<QStringList>("inGioco");
+        QTest::addColumn<QList<int>>("corrispondenze");
+        QTest::addColumn<QList<int>>("letture");
+        QTest::addColumn<QStringList>("saltati");
+
+        const QStringList abc = {"A", "B", "C"};
+        QTest::newRow("C, A su A, B, C") << abc << QStringList{"C", "A"} << QList<int>{3, 1}
+                                         << QList<int>{1, 2, 3, 1} << QStringList();
+        QTest::newRow("A due volte su A, B, A") << QStringList{"A", "B", "A"} << QStringList{"A", "A"}
+                                                << QList<int>{1, 3} << QList<int>{1, 2, 3} << QStringList();
+        QTest::newRow("A, B, C su A, B, C") << abc << abc << QList<int>{1, 2, 3} << QList<int>{1, 2, 3}
+                                            << QStringList();
+        QTest::newRow("ordine inverso") << abc << QStringList{"C", "B", "A"} << QList<int>{3, 2, 1}
+                                        << QList<int>{1, 2, 3, 1, 2, 3, 1} << QStringList();
+        QTest::newRow("A tre volte su A, B") << QStringList{"A", "B"} << QStringList{"A", "A", "A"}
+                                             << QList<int>{1, 1, 1} << QList<int>{1, 2, 1, 2, 1} << QStringList();
+        QTest::newRow("alle spalle del record corrente")
+            << QStringList{"A", "B", "C", "D"} << QStringList{"B", "A", "D"} << QList<int>{2, 1, 4}
+            << QList<int>{1, 2, 3, 4, 1, 2, 3, 4} << QStringList();
+        QTest::newRow("titolo che nessun record porta")
+            << abc << QStringList{"A", "X", "C"} << QList<int>{1, 3} << QList<int>{1, 2, 3} << QStringList{"X"};
+        QTest::newRow("titolo mancante in testa")
+            << abc << QStringList{"X", "B"} << QList<int>{2} << QList<int>{1, 2} << QStringList{"X"};
+        QTest::newRow("maiuscole diverse") << QStringList{"Roma"} << QStringList{"ROMA", "Roma"} << QList<int>{1}
+                                           << QList<int>{1} << QStringList{"ROMA"};
+        QTest::newRow("insieme vuoto") << QStringList() << QStringList{"A", "B"} << QList<int>() << QList<int>()
+                                       << QStringList{"A", "B"};
+        QTest::newRow("nessun titolo in gioco") << abc << QStringList() << QList<int>() << QList<int>()
+                                                << QStringList();
+    }
+
+    void ordine()
+    {
+        QFETCH(QStringList, records);
+        QFETCH(QStringList, inGioco);
+        QFETCH(QList<int>, corrispondenze);
+        QFETCH(QList<int>, letture);
+        QFETCH(QStringList, saltati);
+
+        const std::vector<tipo_scheda> set = insieme(records);
+        const QStringList titoli = t20(inGioco);
+
+        // With a per-record step, as the play turn walks, and without one, as
+        // the refund does: the same titles found at the same records.
+        for (const bool conPassoPerRecord : {true, false}) {
+            Traccia traccia;
+            tipo_scheda primaDelGiro;
+            primaDelGiro.titolo = t20(QStringLiteral("prima"));
+            modulo.scheda = primaDelGiro;
+
+            const auto perOgniCorrispondenza = [&] {
+                traccia.corrispondenze << modulo.scheda.numeri[0];
+                if (modulo.scheda.numeri[0] != modulo.indice_j)
+                    traccia.errori << QStringLiteral("indice_j %1 while at record %2")
+                                          .arg(modulo.indice_j).arg(modulo.scheda.numeri[0]);
+                if (modulo.indice_i < 1 || modulo.scheda.titolo != titoli.at(modulo.indice_i - 1))
+                    traccia.errori << QStringLiteral("indice_i %1 does not point past the title found")
+                                          .arg(modulo.indice_i);
+            };
+            const auto perOgniRecord = [&] {
+                traccia.letture << modulo.scheda.numeri[0];
+                if (modulo.scheda.numeri[0] != modulo.indice_j)
+                    traccia.errori << QStringLiteral("indice_j %1 while reading record %2")
+                                          .arg(modulo.indice_j).arg(modulo.scheda.numeri[0]);
+            };
+
+            const scorri::Risultato esito =
+                conPassoPerRecord ? scorri::scorri_schede_in_gioco(set, titoli, perOgniCorrispondenza, perOgniRecord)
+                                  : scorri::scorri_schede_in_gioco(set, titoli, perOgniCorrispondenza);
+
+            QCOMPARE(traccia.errori, QStringList());
+            QCOMPARE(traccia.corrispondenze, corrispondenze);
+            QCOMPARE(esito.trovati, int(corrispondenze.size()));
+            QCOMPARE(esito.saltati, t20(saltati));
+            QCOMPARE(esito.letture, qint64(letture.size()));
+            if (conPassoPerRecord)
+                QCOMPARE(traccia.letture, letture);
+            QCOMPARE(modulo.indice_i, int(inGioco.size()));
+            // The buffer holds the last record the circle read.
+            if (letture.isEmpty())
+                QCOMPARE(modulo.scheda.titolo, primaDelGiro.titolo);
+            else
+                QCOMPARE(int(modulo.scheda.numeri[0]), letture.last());
+        }
+    }
+
+    void passi_che_usano_i_contatori_condivisi()
+    {
+        // The play turn's step may use the shared counters for its own loops:
+        // the walk must not lose its place.
+        const std::vector<tipo_scheda> set = insieme({"A", "B", "C"});
+        QList<int> trovati;
+        int passi = 0;
+        scorri::scorri_schede_in_gioco(
+            set, t20(QStringList{"C", "B", "A"}),
+            [&] {
+                trovati << modulo.scheda.numeri[0];
+                modulo.indice_i = 0;
+                modulo.indice_j = 99;
+            },
+            [&] {
+                ++passi;
+                modulo.indice_j = -5;
+            });
+        QCOMPARE(trovati, QList<int>({3, 2, 1}));
+        QCOMPARE(passi, 7);
+    }
+
+    void file_con_coda_parziale()
+    {
+        // A, B, C and the first 60 bytes of a record "D": the circle goes on at
+        // record 1 after C, and "D", which lies in no whole record, is skipped.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString p = dir.filePath(QStringLiteral("coda.slott"));
+        QByteArray byte;
+        for (const tipo_scheda &s : insieme({"A", "B", "C", "D"}))
+            byte += file_schede::codifica(s);
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(byte.left(3 * 126 + 60));
+        f.close();
+
+        const std::vector<tipo_scheda> set = file_schede::leggi_tutti(p);
+        QCOMPARE(int(set.size()), 3);
+        QList<int> trovati;
+        int passi = 0;
+        const scorri::Risultato esito = scorri::scorri_schede_in_gioco(
+            set, t20(QStringList{"C", "D", "A"}), [&] { trovati << modulo.scheda.numeri[0]; }, [&] { ++passi; });
+        QCOMPARE(trovati, QList<int>({3, 1}));
+        QCOMPARE(passi, 4);
+        QCOMPARE(esito.saltati, t20(QStringList{"D"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScorri)
+#include "test_scorri.moc"
