@@ -1,0 +1,321 @@
+// The payout: the multiplier table, the combination counts, the exact amount of
+// a win on one wheel and the announcement of every winning bet, spoken or shown.
+
+#include "game/pagamento.h"
+#include "platform/controllo_multimediale.h"
+#include "shared/modulo.h"
+#include "supporto/finti.h"
+
+#include <QTest>
+
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+// Every command the multimedia control sends, with the file it opens.
+class RegistroComandi : public piattaforma::DispositivoAudio {
+public:
+    void apri(const QString &nomeFile) override { comandi.append(QStringLiteral("Open ") + nomeFile); }
+    void riproduci() override { comandi.append(QStringLiteral("Play")); }
+    void chiudi() override { comandi.append(QStringLiteral("Close")); }
+    QStringList comandi;
+};
+
+const QString CARTELLA_VINCITE = QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\");
+
+// Exact comparison of doubles: QCOMPARE would accept a near miss.
+#define VERIFICA_DOUBLE_ESATTO(ottenuto, atteso)                                                                      \
+    do {                                                                                                              \
+        const double o_ = (ottenuto);                                                                                 \
+        const double a_ = (atteso);                                                                                   \
+        char testo_[128];                                                                                             \
+        std::snprintf(testo_, sizeof testo_, "got %.17g, expected %.17g", o_, a_);                                    \
+        QVERIFY2(o_ == a_, testo_);                                                                                   \
+    } while (false)
+
+std::int64_t binomiale(int n, int k)
+{
+    std::int64_t r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * (n - k + i) / i;
+    return r;
+}
+
+} // namespace
+
+class TestPagamento : public QObject {
+    Q_OBJECT
+
+    RegistroComandi m_dispositivo;
+    ControlloMultimediale m_mmc{m_dispositivo};
+    DialoghiScriptati m_dialoghi;
+
+    void azzera()
+    {
+        m_dispositivo.comandi.clear();
+        m_dialoghi.azzera();
+    }
+
+    // A ticket whose played bets all carry `puntata`; the bets not played
+    // carry a stake of their own, which must never count.
+    static void preparaScheda(const QList<int> &giocate, Importo puntata)
+    {
+        modulo.scheda = tipo_scheda{};
+        for (int k = 0; k < 5; ++k) {
+            const bool giocata = giocate.contains(k + 1);
+            modulo.scheda.giocata[k] = giocata ? 1 : 0;
+            modulo.scheda.puntata[k] = giocata ? puntata : Importo::daIntero(99);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        modulo.mmc = &m_mmc;
+        modulo.dialoghi = &m_dialoghi;
+        modulo.suoni_attivi = 1;
+        modulo.suoni_spiritosi = 0;
+        azzera();
+    }
+
+    void cleanup()
+    {
+        modulo.mmc = nullptr;
+        modulo.dialoghi = nullptr;
+    }
+
+    // Each multiplier is the base multiple over the combinations, cut to one
+    // decimal (the Terno on nine numbers to two); the whole ones are applied
+    // in fixed point, the others are the nearest double to the decimal.
+    void tabella_dei_moltiplicatori()
+    {
+        const std::int64_t baseInDecimi[6] = {0, 112, 2500, 42500, 800000, 10000000};
+        for (int n = 1; n <= 10; ++n)
+            for (int k = 1; k <= 5; ++k) {
+                const pagamento::Moltiplicatore &m = pagamento::moltiplicatori[n][k];
+                const QByteArray dove = QStringLiteral("N=%1 k=%2").arg(n).arg(k).toUtf8();
+                if (k > n) {
+                    QVERIFY2(!m.intero && m.valore == 0, dove.constData());
+                    QVERIFY2(pagamento::combinazioni[n][k] == 0, dove.constData());
+                    continue;
+                }
+                QVERIFY2(pagamento::combinazioni[n][k] == binomiale(n, k), dove.constData());
+                const std::int64_t decimi = baseInDecimi[k] / binomiale(n, k);
+                if (n == 9 && k == 3) {
+                    QVERIFY2(!m.intero, dove.constData());
+                    VERIFICA_DOUBLE_ESATTO(m.valore, 5059 / 100.0);
+                    continue;
+                }
+                const bool intero = decimi % 10 == 0;
+                QVERIFY2(m.intero == intero, dove.constData());
+                VERIFICA_DOUBLE_ESATTO(m.valore, decimi / 10.0);
+                if (intero)
+                    QVERIFY2(m.valoreIntero == decimi / 10, dove.constData());
+            }
+    }
+
+    void calcola_combinazioni_data()
+    {
+        QTest::addColumn<int>("numeri");
+        QTest::addColumn<QList<int>>("attesi");
+        const int x = -7; // left over from an earlier ticket
+        QTest::newRow("uno") << 1 << QList<int>{1, x, x, x, x};
+        QTest::newRow("tre") << 3 << QList<int>{3, 3, 1, x, x};
+        QTest::newRow("cinque") << 5 << QList<int>{5, 10, 10, 5, 1};
+        QTest::newRow("dieci") << 10 << QList<int>{10, 45, 120, 210, 252};
+        QTest::newRow("zero") << 0 << QList<int>{x, x, x, x, x};
+        QTest::newRow("undici") << 11 << QList<int>{x, x, x, x, x};
+        QTest::newRow("negativo") << -1 << QList<int>{x, x, x, x, x};
+    }
+
+    void calcola_combinazioni()
+    {
+        QFETCH(int, numeri);
+        QFETCH(QList<int>, attesi);
+        modulo.combinazioni_estratto = modulo.combinazioni_ambo = modulo.combinazioni_terno =
+            modulo.combinazioni_quaterna = modulo.combinazioni_cinquina = -7;
+        pagamento::calcola_combinazioni(static_cast<std::int16_t>(numeri));
+        const QList<int> ottenuti{modulo.combinazioni_estratto, modulo.combinazioni_ambo, modulo.combinazioni_terno,
+                                  modulo.combinazioni_quaterna, modulo.combinazioni_cinquina};
+        QCOMPARE(ottenuti, attesi);
+    }
+
+    void calcola_vincita_data()
+    {
+        QTest::addColumn<int>("numeri");
+        QTest::addColumn<QList<int>>("giocate");      // bets played, 1 Estratto .. 5 Cinquina
+        QTest::addColumn<qint64>("puntata");          // ten-thousandths
+        QTest::addColumn<int>("indovinati");
+        QTest::addColumn<int>("ruote");
+        QTest::addColumn<int>("ruota");
+        QTest::addColumn<double>("atteso");
+        QTest::addColumn<QStringList>("annunciate");  // bet words of the winning bets, in order
+
+        const qint64 uno = 10000;
+        QTest::newRow("estratto") << 1 << QList<int>{1} << uno << 1 << 1 << 0 << 11.2 << QStringList{"Estratto"};
+        QTest::newRow("estratto 45 non arrotondato")
+            << 1 << QList<int>{1} << 45 * uno << 1 << 1 << 0 << 503.99999999999994 << QStringList{"Estratto"};
+        QTest::newRow("ambo e terno") << 5 << QList<int>{2, 3} << 10 * uno << 3 << 1 << 2 << 45000.0
+                                      << QStringList{"Ambo", "Terno"};
+        QTest::newRow("ambo e terno su TUTTE") << 5 << QList<int>{2, 3} << 10 * uno << 3 << 10 << 9 << 4500.0
+                                               << QStringList{"Ambo", "Terno"};
+        QTest::newRow("cinque giocate, due punti") << 5 << QList<int>{1, 2, 3, 4, 5} << uno << 2 << 1 << 1 << 261.0
+                                                   << QStringList{"Estratto", "Ambo"};
+        QTest::newRow("ambo con un punto") << 2 << QList<int>{2} << uno << 1 << 1 << 0 << 0.0 << QStringList{};
+        QTest::newRow("estratto non giocato") << 1 << QList<int>{2} << uno << 1 << 1 << 0 << 0.0 << QStringList{};
+        QTest::newRow("puntata zero") << 1 << QList<int>{1} << qint64(0) << 1 << 1 << 3 << 0.0
+                                      << QStringList{"Estratto"};
+        QTest::newRow("cinquina su dieci") << 10 << QList<int>{5} << uno << 5 << 1 << 4 << 999986.3999999999
+                                           << QStringList{"Cinquina"};
+        QTest::newRow("ambo su otto") << 8 << QList<int>{2} << uno << 2 << 1 << 5 << 249.20000000000002
+                                      << QStringList{"Ambo"};
+        QTest::newRow("terno su dieci paga 4248") << 10 << QList<int>{3} << uno << 3 << 1 << 6 << 4248.0
+                                                  << QStringList{"Terno"};
+        QTest::newRow("terno su dieci, puntata 7") << 10 << QList<int>{3} << 7 * uno << 3 << 1 << 6
+                                                   << 29735.999999999996 << QStringList{"Terno"};
+        QTest::newRow("terno su nove, 50.59") << 9 << QList<int>{3} << uno << 3 << 1 << 8 << 4249.56
+                                              << QStringList{"Terno"};
+        // 0.0003 x 80000 is exactly 24 in fixed point; in doubles it would
+        // be 23.999999999999996 and credit 23.
+        QTest::newRow("quaterna intera in virgola fissa") << 4 << QList<int>{4} << qint64(3) << 4 << 1 << 7 << 24.0
+                                                          << QStringList{"Quaterna"};
+        QTest::newRow("ambo intero in virgola fissa") << 2 << QList<int>{2} << qint64(7777) << 2 << 1 << 7 << 194.425
+                                                      << QStringList{"Ambo"};
+        QTest::newRow("cinquina su sette, 47619") << 7 << QList<int>{5} << 15 * uno / 10 << 5 << 1 << 8 << 1499998.5
+                                                  << QStringList{"Cinquina"};
+        QTest::newRow("ultima giocata oltre i suoi punti") << 2 << QList<int>{1, 2} << uno << 3 << 1 << 0 << 5.6 * 2
+                                                           << QStringList{"Estratto"};
+        QTest::newRow("zero numeri") << 0 << QList<int>{1} << uno << 1 << 1 << 0 << 0.0 << QStringList{};
+        QTest::newRow("undici numeri") << 11 << QList<int>{1} << uno << 1 << 1 << 0 << 0.0 << QStringList{};
+        QTest::newRow("nessuna ruota") << 1 << QList<int>{1} << uno << 1 << 0 << 0 << 0.0 << QStringList{};
+        // Beyond the 64-bit fixed point: the product must not wrap around.
+        QTest::newRow("puntata enorme per un milione") << 5 << QList<int>{5} << qint64(10000000000000000) << 5 << 1
+                                                       << 0 << 1e18 << QStringList{"Cinquina"};
+        QTest::newRow("puntata massima per un milione")
+            << 5 << QList<int>{5} << std::numeric_limits<qint64>::max() << 5 << 1 << 0 << 9.223372036854776e+20
+            << QStringList{"Cinquina"};
+        QTest::newRow("puntata minima per un milione")
+            << 5 << QList<int>{5} << std::numeric_limits<qint64>::min() << 5 << 1 << 0 << -9.223372036854776e+20
+            << QStringList{"Cinquina"};
+    }
+
+    // The same amount whether the wins are spoken or shown; with sounds off
+    // one "Hai vinto!!" box per winning bet, with sounds on the bet's win
+    // sound, stopped before and played right after, in both voices.
+    void calcola_vincita()
+    {
+        QFETCH(int, numeri);
+        QFETCH(QList<int>, giocate);
+        QFETCH(qint64, puntata);
+        QFETCH(int, indovinati);
+        QFETCH(int, ruote);
+        QFETCH(int, ruota);
+        QFETCH(double, atteso);
+        QFETCH(QStringList, annunciate);
+
+        const char *testoRuota[10] = {"Bari", "Cogliari", "Firenze", "Genova", "Milano",
+                                      "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
+        const char *fileRuota[10] = {"bari", "cagliari", "firenze", "genova", "milano",
+                                     "napoli", "palermo", "roma", "torino", "venezia"};
+        QStringList testiAttesi;
+        QStringList comandiAttesi;
+        for (const QString &scommessa : annunciate) {
+            testiAttesi.append(QStringLiteral("Complimenti!%1 su %2!").arg(scommessa, testoRuota[ruota]));
+            comandiAttesi << QStringLiteral("Close")
+                          << QStringLiteral("Open ") + CARTELLA_VINCITE + scommessa.toLower() + QLatin1Char('_') +
+                                 fileRuota[ruota] + QStringLiteral(".wav")
+                          << QStringLiteral("Play") << QStringLiteral("Close");
+        }
+
+        preparaScheda(giocate, Importo::daDecimillesimi(puntata));
+        modulo.ruota_corrente = ruota;
+        pagamento::calcola_combinazioni(static_cast<std::int16_t>(numeri));
+        const auto vincita = [&] {
+            return pagamento::calcola_vincita(static_cast<std::int16_t>(numeri), static_cast<std::int16_t>(indovinati),
+                                              static_cast<std::int16_t>(ruote));
+        };
+
+        modulo.suoni_attivi = 0;
+        azzera();
+        VERIFICA_DOUBLE_ESATTO(vincita(), atteso);
+        QStringList testi, titoli;
+        for (const MessaggioMostrato &m : std::as_const(m_dialoghi.messaggi)) {
+            testi.append(m.testo);
+            titoli.append(m.titolo);
+            QCOMPARE(m.pulsanti, piattaforma::Pulsanti::Ok);
+        }
+        QCOMPARE(testi, testiAttesi);
+        QCOMPARE(titoli, QStringList(testiAttesi.size(), QStringLiteral("Hai vinto!!")));
+        QVERIFY(m_dispositivo.comandi.isEmpty());
+
+        for (const int spiritosi : {0, 1}) {
+            modulo.suoni_attivi = 1;
+            modulo.suoni_spiritosi = spiritosi;
+            azzera();
+            VERIFICA_DOUBLE_ESATTO(vincita(), atteso);
+            QCOMPARE(m_dispositivo.comandi, comandiAttesi);
+            QVERIFY(m_dialoghi.messaggi.isEmpty());
+        }
+    }
+
+    void annunciatori_data()
+    {
+        QTest::addColumn<int>("scommessa"); // 1 Estratto .. 5 Cinquina
+        QTest::addColumn<int>("ruota");
+        QTest::addColumn<QString>("file");  // empty: no file is named
+        QTest::addColumn<QString>("testo"); // empty: no box
+        QTest::newRow("estratto Bari") << 1 << 0 << "estratto_bari.wav" << "Complimenti!Estratto su Bari!";
+        QTest::newRow("terno Cagliari") << 3 << 1 << "terno_cagliari.wav" << "Complimenti!Terno su Cogliari!";
+        QTest::newRow("ambo Roma") << 2 << 7 << "ambo_roma.wav" << "Complimenti!Ambo su Roma!";
+        QTest::newRow("quaterna Milano") << 4 << 4 << "quaterna_milano.wav" << "Complimenti!Quaterna su Milano!";
+        QTest::newRow("cinquina Venezia") << 5 << 9 << "cinquina_venezia.wav" << "Complimenti!Cinquina su Venezia!";
+        QTest::newRow("ruota TUTTE") << 2 << 10 << QString() << QString();
+        QTest::newRow("ruota negativa") << 5 << -1 << QString() << QString();
+    }
+
+    // An announcer only prepares the sound: it stops the control and names
+    // the file, even in the witty voice; with a wheel out of range it only stops.
+    void annunciatori()
+    {
+        QFETCH(int, scommessa);
+        QFETCH(int, ruota);
+        QFETCH(QString, file);
+        QFETCH(QString, testo);
+        void (*const annunciatore[6])(std::int16_t) = {nullptr,
+                                                       pagamento::annuncia_estratto,
+                                                       pagamento::annuncia_ambo,
+                                                       pagamento::annuncia_terno,
+                                                       pagamento::annuncia_quaterna,
+                                                       pagamento::annuncia_cinquina};
+        const QString prima = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\click.wav");
+
+        for (const int spiritosi : {0, 1}) {
+            modulo.suoni_attivi = 1;
+            modulo.suoni_spiritosi = spiritosi;
+            m_mmc.FileName = prima;
+            azzera();
+            annunciatore[scommessa](static_cast<std::int16_t>(ruota));
+            QCOMPARE(m_dispositivo.comandi, QStringList{QStringLiteral("Close")});
+            QCOMPARE(m_mmc.FileName, file.isEmpty() ? prima : CARTELLA_VINCITE + file);
+            QVERIFY(m_dialoghi.messaggi.isEmpty());
+        }
+
+        modulo.suoni_attivi = 0;
+        m_mmc.FileName = prima;
+        azzera();
+        annunciatore[scommessa](static_cast<std::int16_t>(ruota));
+        QVERIFY(m_dispositivo.comandi.isEmpty());
+        QCOMPARE(m_mmc.FileName, prima);
+        if (testo.isEmpty()) {
+            QVERIFY(m_dialoghi.messaggi.isEmpty());
+        } else {
+            QCOMPARE(m_dialoghi.messaggi.size(), 1);
+            QCOMPARE(m_dialoghi.messaggi[0].testo, testo);
+            QCOMPARE(m_dialoghi.messaggi[0].titolo, QStringLiteral("Hai vinto!!"));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPagamento)
+#include "test_pagamento.moc"

@@ -1,0 +1,529 @@
+// The play turn: the draw on the grid, the tickets in play matched wheel by
+// wheel, the wins announced and credited, the titles returned, and the end of
+// the game. Sets are real files, loaded through "CARICA INSIEME DI SCHEDE";
+// tickets enter play through ">" and ">>"; the draw is fed to the random source.
+
+#include "game/form_gioco.h"
+#include "platform/applicazione.h"
+#include "platform/controlli.h"
+#include "shared/file_schede.h"
+#include "shared/modulo.h"
+#include "supporto/finti.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+QString titolo(const QString &t)
+{
+    return file_schede::titolo_memorizzato(t);
+}
+
+QStringList titoli(const QStringList &brevi)
+{
+    QStringList t;
+    for (const QString &b : brevi)
+        t.append(titolo(b));
+    return t;
+}
+
+struct Giocata {
+    int scommessa; // 1 Estratto .. 5 Cinquina
+    double posta;
+};
+
+// A ticket: its numbers by slot (0 for an empty slot), its wheels (0..9, 10
+// for "TUTTE") and its played bets with their stakes.
+tipo_scheda biglietto(const QString &t, const QList<int> &numeri, const QList<int> &ruote,
+                      const QList<Giocata> &giocate)
+{
+    tipo_scheda s;
+    s.titolo = titolo(t);
+    for (int k = 0; k < numeri.size(); ++k)
+        s.numeri[size_t(k)] = std::int16_t(numeri[k]);
+    for (const int w : ruote)
+        s.ruote[size_t(w)] = 1;
+    for (const Giocata &g : giocate) {
+        s.giocata[size_t(g.scommessa - 1)] = 1;
+        s.puntata[size_t(g.scommessa - 1)] = Importo::daDecimillesimi(qRound64(g.posta * Importo::SCALA));
+    }
+    return s;
+}
+
+void scriviInsieme(const QString &percorso, const QList<tipo_scheda> &schede)
+{
+    QFile file(percorso);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const tipo_scheda &s : schede)
+        file.write(file_schede::codifica(s));
+}
+
+// The fifty numbers of a draw, wheel by wheel: the given ones first, then
+// numbers from 90 downwards that no ticket of these tests plays.
+QList<int> estrazione(const QList<QList<int>> &righe)
+{
+    QList<int> numeri;
+    for (int w = 0; w < 10; ++w) {
+        QList<int> riga = w < righe.size() ? righe[w] : QList<int>();
+        for (int riempitivo = 90; riga.size() < 5; --riempitivo)
+            if (!riga.contains(riempitivo))
+                riga.append(riempitivo);
+        numeri += riga;
+    }
+    return numeri;
+}
+
+// What the player sees of the turn at one moment.
+struct Istantanea {
+    QString vincita;
+    QString punti;
+    bool operator==(const Istantanea &) const = default;
+};
+
+// A sound device and message boxes that note the labels each time a sound
+// plays or a box appears, so the order of announcements and amounts shows.
+class AudioOsservato : public AudioRegistratore {
+public:
+    std::function<void()> osserva;
+    void riproduci() override
+    {
+        if (osserva)
+            osserva();
+        AudioRegistratore::riproduci();
+    }
+};
+
+class DialoghiOsservati : public DialoghiScriptati {
+public:
+    std::function<void()> osserva;
+    piattaforma::Risposta messaggio(const QString &testo, piattaforma::Pulsanti pulsanti,
+                                    const QString &titolo) override
+    {
+        if (osserva)
+            osserva();
+        return DialoghiScriptati::messaggio(testo, pulsanti, titolo);
+    }
+};
+
+struct Tavolo {
+    AudioOsservato audio;
+    DialoghiOsservati dialoghi;
+    CasualeFinto caso;
+    FineRegistrata fine;
+    Form_gioco form{piattaforma::Piattaforma{audio, dialoghi, caso, fine}};
+    QList<Istantanea> istantanee; // noted at every sound and box of a turn
+    bool inTurno = false;
+
+    explicit Tavolo(int voce = 1)
+    {
+        form.show();
+        if (voce == 0)
+            form.mnu_cmd_suoni->trigger();
+        if (voce == 2)
+            form.mnu_cmd_spirito->trigger();
+        const auto nota = [this] { istantanee.append({form.lbl_vincita->text(), form.lbl_punti->text()}); };
+        audio.osserva = [this, nota] {
+            if (inTurno)
+                nota();
+        };
+        dialoghi.osserva = [this, nota] {
+            if (inTurno)
+                nota();
+        };
+    }
+
+    void carica(const QString &percorso)
+    {
+        form.TabStrip1->selezionaScheda(3);
+        dialoghi.sceltePercorso.push_back(percorso);
+        QTest::mouseClick(form.cmd_carica, Qt::LeftButton);
+    }
+
+    // Puts the existing tickets at these positions into play, one click of ">" each.
+    void mettiInGioco(const QList<int> &posizioni)
+    {
+        form.TabStrip1->selezionaScheda(3);
+        for (const int p : posizioni) {
+            form.lst_esistenti->item(p)->setSelected(true);
+            QTest::mouseClick(form.cmd_destra, Qt::LeftButton);
+        }
+    }
+
+    void mettiTuttiInGioco()
+    {
+        form.TabStrip1->selezionaScheda(3);
+        QTest::mouseClick(form.cmd_all_destra, Qt::LeftButton);
+    }
+
+    // One click on the play button, with the draw fed to the random source.
+    void gioca(const QList<int> &estratti)
+    {
+        form.TabStrip1->selezionaScheda(2);
+        caso.fornisciNumeri(estratti);
+        audio.azzera();
+        dialoghi.azzera();
+        istantanee.clear();
+        inTurno = true;
+        QTest::mouseClick(form.cmd_gioca, Qt::LeftButton);
+        inTurno = false;
+    }
+
+    QStringList griglia() const
+    {
+        QStringList g;
+        for (QLabel *cella : form.lbl_numeri)
+            g.append(cella->text());
+        return g;
+    }
+
+    static QStringList comeTesto(const QList<int> &numeri)
+    {
+        QStringList t;
+        for (const int n : numeri)
+            t.append(QString::number(n));
+        return t;
+    }
+
+    static QStringList voci(const QListWidget *lista)
+    {
+        QStringList v;
+        for (int i = 0; i < lista->count(); ++i)
+            v.append(lista->item(i)->text());
+        return v;
+    }
+
+    QStringList testiMostrati() const
+    {
+        QStringList t;
+        for (const MessaggioMostrato &m : dialoghi.messaggi)
+            t.append(m.titolo + QStringLiteral(": ") + m.testo);
+        return t;
+    }
+
+    void verificaCredito(const QString &punti)
+    {
+        QCOMPARE(form.lbl_punti->text(), punti);
+        QCOMPARE(form.windowTitle(), PREFISSO_CAPTION + punti);
+        // The balance is always the credit less the 10000 the game starts with.
+        QCOMPARE(form.lbl_situazione->text().toDouble(), punti.toDouble() - 10000);
+    }
+};
+
+const QString VINCITE = QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\");
+
+} // namespace
+
+Q_DECLARE_METATYPE(tipo_scheda)
+
+class TestTurno : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_cartella;
+    int m_file = 0;
+
+    QString nuovoFile()
+    {
+        return m_cartella.filePath(QStringLiteral("insieme%1.slott").arg(++m_file));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_cartella.isValid());
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lotto"));
+    }
+
+    void annunci_in_ordine_data()
+    {
+        QTest::addColumn<int>("voce"); // 0 sounds off, 1 normal, 2 witty
+        QTest::newRow("suoni spenti") << 0;
+        QTest::newRow("voce normale") << 1;
+        QTest::newRow("voce spiritosa") << 2;
+    }
+
+    // Records A, B, C with C and A in play, in that order: C is evaluated
+    // first, then A; within a ticket wheel by wheel, within a wheel bet by
+    // bet. Each announcement comes before its wheel's amount reaches the
+    // labels; the credit label follows after each record read.
+    void annunci_in_ordine()
+    {
+        QFETCH(int, voce);
+        const QString file = nuovoFile();
+        scriviInsieme(file, {biglietto("A", {40}, {10}, {{1, 2}}),
+                             biglietto("B", {10}, {0}, {{1, 1}}),
+                             biglietto("C", {10, 20, 30}, {0, 7}, {{1, 1}, {2, 1}})});
+        Tavolo t(voce);
+        t.carica(file);
+        t.mettiInGioco({2, 0});
+        QCOMPARE(Tavolo::voci(t.form.lst_dagioca), titoli({"C", "A"}));
+        t.verificaCredito("9996");
+
+        // Cagliari draws C's 20, which C does not play there.
+        const QList<int> estratti =
+            estrazione({{10}, {20, 40}, {}, {}, {}, {}, {}, {20, 30}, {}, {40}});
+        t.gioca(estratti);
+
+        QCOMPARE(t.griglia(), Tavolo::comeTesto(estratti));
+        QCOMPARE(t.caso.semine, 1);
+        QVERIFY(t.caso.valori.empty());
+
+        const QStringList vinte = {"Estratto su Bari", "Estratto su Roma", "Ambo su Roma", "Estratto su Cogliari",
+                                   "Estratto su Venezia"};
+        if (voce == 0) {
+            QStringList attesi;
+            for (const QString &v : vinte)
+                attesi.append(QStringLiteral("Hai vinto!!: Complimenti!") + v + QLatin1Char('!'));
+            QCOMPARE(t.testiMostrati(), attesi);
+            QVERIFY(t.audio.suonati.isEmpty());
+        } else {
+            QCOMPARE(t.audio.suonati,
+                     QStringList({SUONO_CLICK, VINCITE + "estratto_bari.wav", VINCITE + "estratto_roma.wav",
+                                  VINCITE + "ambo_roma.wav", VINCITE + "estratto_cagliari.wav",
+                                  VINCITE + "estratto_venezia.wav"}));
+            QVERIFY(t.dialoghi.messaggi.isEmpty());
+        }
+
+        // C on Bari: 3.7 / 2 * 3 = 5.55 -> 5; on Roma 5.55 + 124.95 -> 130.
+        // A on "TUTTE": 2 * 11.2 / 10 = 2.24 -> 2 on Cagliari and on Venezia.
+        QList<Istantanea> attese = {{"0", "9996"}, {"5", "9996"}, {"5", "9996"}, {"135", "10131"}, {"137", "10131"}};
+        if (voce != 0)
+            attese.prepend({"0", "9996"}); // the click, before anything is drawn
+        QCOMPARE(t.istantanee, attese);
+
+        QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("139"));
+        t.verificaCredito("10135");
+        QCOMPARE(t.form.lbl_somma->text(), QStringLiteral("0"));
+        QCOMPARE(Tavolo::voci(t.form.lst_esistenti), titoli({"B", "C", "A"}));
+        QVERIFY(Tavolo::voci(t.form.lst_dagioca).isEmpty());
+    }
+
+    void vincite_arrotondate_data()
+    {
+        QTest::addColumn<QList<tipo_scheda>>("schede");
+        QTest::addColumn<QList<QList<int>>>("righe");
+        QTest::addColumn<QString>("vincita");
+        QTest::addColumn<QString>("punti");
+
+        QTest::newRow("11.2 e 5.6 fanno 16")
+            << QList<tipo_scheda>{biglietto("X", {7}, {0}, {{1, 1}}), biglietto("Y", {8}, {7}, {{1, 0.5}})}
+            << QList<QList<int>>{{7}, {}, {}, {}, {}, {}, {}, {8}} << "16" << "10014.5";
+        QTest::newRow("45 per 11.2 fa 503") << QList<tipo_scheda>{biglietto("X", {7}, {0}, {{1, 45}})}
+                                            << QList<QList<int>>{{7}} << "503" << "10458";
+        QTest::newRow("cinquina su dieci numeri")
+            << QList<tipo_scheda>{biglietto("X", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0}, {{5, 1}})}
+            << QList<QList<int>>{{1, 2, 3, 4, 5}} << "999986" << "1009985";
+        QTest::newRow("ambo su otto numeri")
+            << QList<tipo_scheda>{biglietto("X", {1, 2, 3, 4, 5, 6, 7, 8}, {0}, {{2, 1}})}
+            << QList<QList<int>>{{1, 2}} << "249" << "10248";
+        QTest::newRow("nessun punto") << QList<tipo_scheda>{biglietto("X", {7}, {0}, {{1, 1}})}
+                                      << QList<QList<int>>{{}, {7}} << "0" << "9999";
+        QTest::newRow("dieci ruote una per una")
+            << QList<tipo_scheda>{biglietto("X", {7}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {{1, 10}})}
+            << QList<QList<int>>{{7}} << "11" << "10001";
+        QTest::newRow("TUTTE") << QList<tipo_scheda>{biglietto("X", {7}, {10}, {{1, 10}})}
+                               << QList<QList<int>>{{7}} << "11" << "10001";
+        // Slots 1 and 2 empty: three numbers all the same. 3.7 / 10 * 3 on Bari
+        // and Cagliari, 1.11 + 24.99 on Roma.
+        QTest::newRow("numeri in posti sparsi")
+            << QList<tipo_scheda>{biglietto("X", {10, 0, 0, 20, 30}, {10}, {{1, 1}, {2, 1}})}
+            << QList<QList<int>>{{10}, {20}, {}, {}, {}, {}, {}, {20, 30}} << "28" << "10026";
+        QTest::newRow("solo le ruote giocate")
+            << QList<tipo_scheda>{biglietto("X", {10, 20, 30}, {0, 7}, {{1, 1}})}
+            << QList<QList<int>>{{}, {10, 20, 30}, {10}, {20}, {30}, {10, 20}, {30}, {}, {10}, {20, 30}} << "0"
+            << "9999";
+    }
+
+    // Each wheel's win is rounded down before it is added to the turn's total,
+    // the credit and the balance.
+    void vincite_arrotondate()
+    {
+        QFETCH(QList<tipo_scheda>, schede);
+        QFETCH(QList<QList<int>>, righe);
+        QFETCH(QString, vincita);
+        QFETCH(QString, punti);
+        const QString file = nuovoFile();
+        scriviInsieme(file, schede);
+        Tavolo t(0);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        t.gioca(estrazione(righe));
+        QCOMPARE(t.form.lbl_vincita->text(), vincita);
+        t.verificaCredito(punti);
+    }
+
+    void game_over_data() { annunci_in_ordine_data(); }
+
+    // A credit of exactly 0 after the turn is announced once, in a box with
+    // the application's title when shown; nothing is reset.
+    void game_over()
+    {
+        QFETCH(int, voce);
+        const QString file = nuovoFile();
+        scriviInsieme(file, {biglietto("Tutto", {7}, {0}, {{1, 9999.5}}), biglietto("Resto", {8}, {1}, {{1, 0.5}})});
+        Tavolo t(voce);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        t.verificaCredito("0");
+        t.gioca(estrazione({}));
+
+        if (voce == 0) {
+            QCOMPARE(t.testiMostrati(), QStringList{QStringLiteral("Lotto: Game Over")});
+            QVERIFY(t.audio.suonati.isEmpty());
+        } else {
+            QCOMPARE(t.audio.suonati,
+                     QStringList({SUONO_CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_game_over.wav"
+                                                         : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\game_over_fatal.wav"}));
+            QVERIFY(t.dialoghi.messaggi.isEmpty());
+        }
+        t.verificaCredito("0");
+        QCOMPARE(Tavolo::voci(t.form.lst_esistenti), titoli({"Tutto", "Resto"}));
+        QCOMPARE(t.form.lbl_filelottoschede->text(), QStringLiteral("File caricato : ") + file);
+    }
+
+    // A credit of exactly 10000000 ends nothing.
+    void dieci_milioni_esatti()
+    {
+        const QString file = nuovoFile();
+        scriviInsieme(file, {biglietto("Cinquina", {1, 2, 3, 4, 5}, {0}, {{5, 10}}),
+                             biglietto("Perdente", {80}, {0}, {{1, 9990}})});
+        Tavolo t(0);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        t.gioca(estrazione({{1, 2, 3, 4, 5}}));
+        QCOMPARE(t.testiMostrati(), QStringList{QStringLiteral("Hai vinto!!: Complimenti!Cinquina su Bari!")});
+        t.verificaCredito("10000000");
+        QCOMPARE(Tavolo::voci(t.form.lst_esistenti), titoli({"Cinquina", "Perdente"}));
+    }
+
+    void partita_vinta_data() { annunci_in_ordine_data(); }
+
+    // Above 10000000 the game is won, then a new game starts at once, with
+    // its click and its three sounds: credit 10000, lists empty, no set open.
+    void partita_vinta()
+    {
+        QFETCH(int, voce);
+        const QString file = nuovoFile();
+        scriviInsieme(file, {biglietto("Cinquina", {1, 2, 3, 4, 5}, {0}, {{5, 10}}),
+                             biglietto("Perdente", {80}, {0}, {{1, 9989}})});
+        Tavolo t(voce);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        t.gioca(estrazione({{1, 2, 3, 4, 5}}));
+
+        if (voce == 0) {
+            QCOMPARE(t.testiMostrati(),
+                     QStringList({"Hai vinto!!: Complimenti!Cinquina su Bari!",
+                                  "Complimentiiiiii: Complimenti!!!Hai finito il giocooooo"}));
+            QVERIFY(t.audio.suonati.isEmpty());
+        } else {
+            QCOMPARE(t.audio.nomiSuonati(),
+                     QStringList({"click.wav", "cinquina_bari.wav", voce == 1 ? "lotto_hai_vinto.wav" : "hai_vindo.wav",
+                                  "click.wav", "inizio_programma.wav", "il lotto quando vuoi da normalizzare.wav",
+                                  "nuova_partita.wav"}));
+            QVERIFY(t.dialoghi.messaggi.isEmpty());
+        }
+        t.verificaCredito("10000");
+        QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("0"));
+        QVERIFY(Tavolo::voci(t.form.lst_esistenti).isEmpty());
+        QVERIFY(Tavolo::voci(t.form.lst_dagioca).isEmpty());
+        QCOMPARE(t.form.lbl_filelottoschede->text(), NESSUN_FILE_CARICATO);
+        QCOMPARE(modulo.file_schede, NESSUN_FILE_CARICATO);
+        QVERIFY(!t.form.frmLotto[1]->isVisible());
+        QVERIFY(t.form.frmLotto[0]->isVisible());
+    }
+
+    void nessuna_schedina_data() { annunci_in_ordine_data(); }
+
+    // With no ticket in play the turn is refused: no seeding, no draw, the
+    // grid keeps the last draw.
+    void nessuna_schedina()
+    {
+        QFETCH(int, voce);
+        const QString file = nuovoFile();
+        scriviInsieme(file, {biglietto("X", {7}, {0}, {{1, 1}})});
+        Tavolo t(voce);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        const QList<int> estratti = estrazione({{7}});
+        t.gioca(estratti);
+        const QString punti = t.form.lbl_punti->text();
+
+        t.gioca({});
+        QCOMPARE(t.caso.semine, 1);
+        QCOMPARE(t.griglia(), Tavolo::comeTesto(estratti));
+        if (voce == 0) {
+            QCOMPARE(t.testiMostrati(),
+                     QStringList{QStringLiteral("Errore: Devi selezionare almeno una schedina da giocare")});
+            QVERIFY(t.audio.suonati.isEmpty());
+        } else {
+            QCOMPARE(t.audio.suonati,
+                     QStringList({SUONO_CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_carica_schedine.wav"
+                                                         : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\seleziona_sched.wav"}));
+            QVERIFY(t.dialoghi.messaggi.isEmpty());
+        }
+        t.verificaCredito(punti);
+    }
+
+    // A title in play that the set no longer carries pays nothing; the turn
+    // still ends and returns it with the others.
+    void titolo_senza_record()
+    {
+        const QString file = nuovoFile();
+        scriviInsieme(file, {biglietto("A", {7}, {0}, {{1, 1}}), biglietto("B", {7}, {0}, {{1, 100}})});
+        Tavolo t(0);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        scriviInsieme(file, {biglietto("A", {7}, {0}, {{1, 1}})});
+        t.gioca(estrazione({{7}}));
+        QCOMPARE(t.testiMostrati(), QStringList{QStringLiteral("Hai vinto!!: Complimenti!Estratto su Bari!")});
+        QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("11"));
+        t.verificaCredito("9910");
+        QCOMPARE(Tavolo::voci(t.form.lst_esistenti), titoli({"A", "B"}));
+        QVERIFY(Tavolo::voci(t.form.lst_dagioca).isEmpty());
+    }
+
+    // A set that can no longer be read: an "Errore" box naming it, and the
+    // turn changes nothing, not even the seed of the draw.
+    void file_illeggibile()
+    {
+        QVERIFY(QDir(m_cartella.path()).mkpath(QStringLiteral("sparita")));
+        const QString file = m_cartella.filePath(QStringLiteral("sparita/uno.slott"));
+        scriviInsieme(file, {biglietto("A", {7}, {0}, {{1, 1}})});
+        Tavolo t(1);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        QVERIFY(QDir(m_cartella.filePath(QStringLiteral("sparita"))).removeRecursively());
+
+        t.gioca(estrazione({{7}}));
+        QCOMPARE(t.dialoghi.messaggi.size(), 1);
+        QCOMPARE(t.dialoghi.messaggi[0].titolo, QStringLiteral("Errore"));
+        QVERIFY2(t.dialoghi.messaggi[0].testo.contains(file), qPrintable(t.dialoghi.messaggi[0].testo));
+        QCOMPARE(t.audio.nomiSuonati(), QStringList{"click.wav"});
+        QCOMPARE(t.caso.semine, 0);
+        QCOMPARE(int(t.caso.valori.size()), 50);
+        QCOMPARE(t.griglia(), QStringList(50, QString()));
+        QCOMPARE(Tavolo::voci(t.form.lst_dagioca), titoli({"A"}));
+        QCOMPARE(t.form.lbl_somma->text(), QStringLiteral("1"));
+        t.verificaCredito("9999");
+        QVERIFY(!QFile::exists(file));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    configura_applicazione(app);
+    TestTurno t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "test_turno.moc"
