@@ -13,7 +13,6 @@
 #include <QListWidget>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -77,32 +76,6 @@ int indovinati_sulla_ruota(const tipo_scheda &scheda, const estrazione::Tabella 
     return h;
 }
 
-// The labels the turn refreshes after every record it reads. The walk can
-// read many records between two wins; a value that has not changed since it
-// was last written is not formatted and written again.
-class AggiornaEtichette {
-public:
-    explicit AggiornaEtichette(Form_gioco &form) : m_form(form) {}
-
-    void operator()(double vincitaTotale)
-    {
-        if (!m_vincitaMostrata || *m_vincitaMostrata != vincitaTotale) {
-            m_form.lbl_vincita->setText(formato_generale(vincitaTotale));
-            m_vincitaMostrata = vincitaTotale;
-        }
-        if (!m_puntiMostrati || *m_puntiMostrati != modulo.punti) {
-            m_form.lbl_punti->setText(formato_generale(modulo.punti));
-            m_form.mostra_credito_in_caption();
-            m_puntiMostrati = modulo.punti;
-        }
-    }
-
-private:
-    Form_gioco &m_form;
-    std::optional<double> m_vincitaMostrata;
-    std::optional<Importo> m_puntiMostrati;
-};
-
 } // namespace
 
 void Form_gioco::cmd_gioca_Click()
@@ -161,9 +134,13 @@ void Form_gioco::cmd_gioca_Click()
             modulo.punti = modulo.punti.piuPunti(vincita);
         }
     };
-    AggiornaEtichette aggiorna(*this);
+    const auto aggiorna_etichette = [&] {
+        lbl_vincita->setText(formato_generale(vincita_totale));
+        lbl_punti->setText(formato_generale(modulo.punti));
+        mostra_credito_in_caption();
+    };
     const QStringList inGioco = titoli_della_lista(lst_dagioca);
-    scorri::scorri_schede_in_gioco(records, inGioco, valuta_e_paga, [&] { aggiorna(vincita_totale); });
+    scorri::scorri_schede_in_gioco(records, inGioco, valuta_e_paga, aggiorna_etichette);
 
     // The played titles go back without a refund.
     lst_esistenti->addItems(inGioco);

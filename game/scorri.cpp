@@ -142,31 +142,24 @@ Risultato scorri_schede_in_gioco(const std::vector<tipo_scheda> &records, const 
             continue;
         }
 
-        if (perOgniRecord) {
-            // Every record the circle reads on its way gets its step, as the
-            // play turn refreshes its labels after each one.
-            for (int r = prossimo;; r = (r + 1 == quanti) ? 0 : r + 1) {
-                modulo.scheda = records[size_t(r)];
-                modulo.indice_j = r + 1;
-                ++esito.letture;
-                if (r == trovato) {
-                    modulo.indice_i = i + 1;
-                    ++esito.trovati;
-                    perOgniCorrispondenza();
-                    perOgniRecord();
-                    break;
-                }
-                perOgniRecord();
-            }
-        } else {
-            // Nothing to do between matches: jump straight to the record found.
-            esito.letture += trovato >= prossimo ? trovato - prossimo + 1 : quanti - prossimo + trovato + 1;
-            modulo.scheda = records[size_t(trovato)];
-            modulo.indice_j = trovato + 1;
-            modulo.indice_i = i + 1;
-            ++esito.trovati;
-            perOgniCorrispondenza();
+        // The records the circle reads before the match change nothing, and
+        // the per-record step only shows the state: one step for the whole
+        // run of them shows what a step after each would, at no cost per record.
+        const int saltatiPrima = trovato >= prossimo ? trovato - prossimo : quanti - prossimo + trovato;
+        esito.letture += saltatiPrima + 1;
+        if (saltatiPrima > 0 && perOgniRecord) {
+            const int ultimoSaltato = trovato == 0 ? quanti - 1 : trovato - 1;
+            modulo.scheda = records[size_t(ultimoSaltato)];
+            modulo.indice_j = ultimoSaltato + 1;
+            perOgniRecord();
         }
+        modulo.scheda = records[size_t(trovato)];
+        modulo.indice_j = trovato + 1;
+        modulo.indice_i = i + 1;
+        ++esito.trovati;
+        perOgniCorrispondenza();
+        if (perOgniRecord)
+            perOgniRecord();
 
         prossimo = (trovato + 1 == quanti) ? 0 : trovato + 1;
         modulo.indice_j = prossimo + 1;

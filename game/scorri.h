@@ -20,20 +20,21 @@ namespace scorri {
 struct Risultato {
     int trovati = 0;            // titles whose per-match step ran
     QStringList saltati;        // titles in play that no whole record carries, in list order
-    qint64 letture = 0;         // records read by the circle, one per-record step each
+    qint64 letture = 0;         // records the circle reads
 };
 
 // Walks `records` (records 1..N of the set) over `titoli`. With the record in
-// `modulo.scheda`, `perOgniCorrispondenza` runs for every title found and
-// `perOgniRecord` (may be empty) after every record read, matched or not,
-// in the order in which the circle reads them. `modulo.indice_i` and
-// `modulo.indice_j` hold the list position and the record number, as the walk
-// goes. Afterwards `modulo.scheda` holds the last record read (unchanged when
-// none was read).
+// `modulo.scheda`, `perOgniCorrispondenza` runs for every title found, and
+// `perOgniRecord` (may be empty) shows the state as the circle reads on: after
+// every match, and once for each run of records read without a match before
+// it (with the last of them in the buffer). A step that only shows the state
+// shows the same as if it ran after every record, and the walk's cost grows
+// with the records plus the titles, however they are ordered.
+// `modulo.indice_i` and `modulo.indice_j` hold the list position and the
+// record number, as the walk goes. Afterwards `modulo.scheda` holds the last
+// record read (unchanged when none was read).
 //
-// Titles are compared in full, all 20 characters, case-sensitive. Without a
-// per-record step the walk jumps from match to match, so its cost grows with
-// the records plus the titles, however they are ordered.
+// Titles are compared in full, all 20 characters, case-sensitive.
 Risultato scorri_schede_in_gioco(const std::vector<tipo_scheda> &records, const QStringList &titoli,
                                  const std::function<void()> &perOgniCorrispondenza,
                                  const std::function<void()> &perOgniRecord = {});

@@ -39,7 +39,7 @@ std::vector<tipo_scheda> insieme(const QStringList &titoli)
 // What the caller's steps saw.
 struct Traccia {
     QList<int> corrispondenze;   // record numbers, in the order the per-match step ran
-    QList<int> letture;          // record numbers, in the order the per-record step ran
+    QList<int> letture;          // record in the buffer at each per-record step, in order
     QStringList errori;
 };
 
@@ -55,31 +55,32 @@ private slots:
         QTest::addColumn<QStringList>("inGioco");
         QTest::addColumn<QList<int>>("corrispondenze");
         QTest::addColumn<QList<int>>("letture");
+        QTest::addColumn<QList<int>>("passi");
         QTest::addColumn<QStringList>("saltati");
 
         const QStringList abc = {"A", "B", "C"};
         QTest::newRow("C, A su A, B, C") << abc << QStringList{"C", "A"} << QList<int>{3, 1}
-                                         << QList<int>{1, 2, 3, 1} << QStringList();
+                                         << QList<int>{1, 2, 3, 1} << QList<int>{2, 3, 1} << QStringList();
         QTest::newRow("A due volte su A, B, A") << QStringList{"A", "B", "A"} << QStringList{"A", "A"}
-                                                << QList<int>{1, 3} << QList<int>{1, 2, 3} << QStringList();
-        QTest::newRow("A, B, C su A, B, C") << abc << abc << QList<int>{1, 2, 3} << QList<int>{1, 2, 3}
+                                                << QList<int>{1, 3} << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QStringList();
+        QTest::newRow("A, B, C su A, B, C") << abc << abc << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QList<int>{1, 2, 3}
                                             << QStringList();
         QTest::newRow("ordine inverso") << abc << QStringList{"C", "B", "A"} << QList<int>{3, 2, 1}
-                                        << QList<int>{1, 2, 3, 1, 2, 3, 1} << QStringList();
+                                        << QList<int>{1, 2, 3, 1, 2, 3, 1} << QList<int>{2, 3, 1, 2, 3, 1} << QStringList();
         QTest::newRow("A tre volte su A, B") << QStringList{"A", "B"} << QStringList{"A", "A", "A"}
-                                             << QList<int>{1, 1, 1} << QList<int>{1, 2, 1, 2, 1} << QStringList();
+                                             << QList<int>{1, 1, 1} << QList<int>{1, 2, 1, 2, 1} << QList<int>{1, 2, 1, 2, 1} << QStringList();
         QTest::newRow("alle spalle del record corrente")
             << QStringList{"A", "B", "C", "D"} << QStringList{"B", "A", "D"} << QList<int>{2, 1, 4}
-            << QList<int>{1, 2, 3, 4, 1, 2, 3, 4} << QStringList();
+            << QList<int>{1, 2, 3, 4, 1, 2, 3, 4} << QList<int>{1, 2, 4, 1, 3, 4} << QStringList();
         QTest::newRow("titolo che nessun record porta")
-            << abc << QStringList{"A", "X", "C"} << QList<int>{1, 3} << QList<int>{1, 2, 3} << QStringList{"X"};
+            << abc << QStringList{"A", "X", "C"} << QList<int>{1, 3} << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QStringList{"X"};
         QTest::newRow("titolo mancante in testa")
-            << abc << QStringList{"X", "B"} << QList<int>{2} << QList<int>{1, 2} << QStringList{"X"};
+            << abc << QStringList{"X", "B"} << QList<int>{2} << QList<int>{1, 2} << QList<int>{1, 2} << QStringList{"X"};
         QTest::newRow("maiuscole diverse") << QStringList{"Roma"} << QStringList{"ROMA", "Roma"} << QList<int>{1}
-                                           << QList<int>{1} << QStringList{"ROMA"};
-        QTest::newRow("insieme vuoto") << QStringList() << QStringList{"A", "B"} << QList<int>() << QList<int>()
+                                           << QList<int>{1} << QList<int>{1} << QStringList{"ROMA"};
+        QTest::newRow("insieme vuoto") << QStringList() << QStringList{"A", "B"} << QList<int>() << QList<int>() << QList<int>()
                                        << QStringList{"A", "B"};
-        QTest::newRow("nessun titolo in gioco") << abc << QStringList() << QList<int>() << QList<int>()
+        QTest::newRow("nessun titolo in gioco") << abc << QStringList() << QList<int>() << QList<int>() << QList<int>()
                                                 << QStringList();
     }
 
@@ -89,6 +90,7 @@ private slots:
         QFETCH(QStringList, inGioco);
         QFETCH(QList<int>, corrispondenze);
         QFETCH(QList<int>, letture);
+        QFETCH(QList<int>, passi);
         QFETCH(QStringList, saltati);
 
         const std::vector<tipo_scheda> set = insieme(records);
@@ -128,7 +130,7 @@ private slots:
             QCOMPARE(esito.saltati, t20(saltati));
             QCOMPARE(esito.letture, qint64(letture.size()));
             if (conPassoPerRecord)
-                QCOMPARE(traccia.letture, letture);
+                QCOMPARE(traccia.letture, passi);
             QCOMPARE(modulo.indice_i, int(inGioco.size()));
             // The buffer holds the last record the circle read.
             if (letture.isEmpty())
@@ -157,7 +159,7 @@ private slots:
                 modulo.indice_j = -5;
             });
         QCOMPARE(trovati, QList<int>({3, 2, 1}));
-        QCOMPARE(passi, 7);
+        QCOMPARE(passi, 6);
     }
 
     void file_con_coda_parziale()
@@ -182,7 +184,8 @@ private slots:
         const scorri::Risultato esito = scorri::scorri_schede_in_gioco(
             set, t20(QStringList{"C", "D", "A"}), [&] { trovati << modulo.scheda.numeri[0]; }, [&] { ++passi; });
         QCOMPARE(trovati, QList<int>({3, 1}));
-        QCOMPARE(passi, 4);
+        QCOMPARE(passi, 3);
+        QCOMPARE(esito.letture, qint64(4));
         QCOMPARE(esito.saltati, t20(QStringList{"D"}));
     }
 };
