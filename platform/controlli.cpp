@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
@@ -56,6 +57,19 @@ void TabStrip::paintEvent(QPaintEvent *)
     cornice.rect = rect().adjusted(0, m_barra->sizeHint().height() - 1, 0, 0);
     cornice.shape = QTabBar::RoundedNorth;
     pittore.drawPrimitive(QStyle::PE_FrameTabWidget, cornice);
+}
+
+void PulsanteACapo::paintEvent(QPaintEvent *)
+{
+    QStylePainter pittore(this);
+    QStyleOptionButton opzioni;
+    initStyleOption(&opzioni);
+    const QString caption = opzioni.text;
+    opzioni.text.clear();
+    pittore.drawControl(QStyle::CE_PushButton, opzioni);
+    const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &opzioni, this);
+    pittore.drawItemText(area, Qt::AlignCenter | Qt::TextWordWrap, palette(), isEnabled(), caption,
+                         QPalette::ButtonText);
 }
 
 void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)

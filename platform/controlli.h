@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 
 class QTabBar;
@@ -30,6 +31,17 @@ protected:
 
 private:
     QTabBar *m_barra;
+};
+
+// A command button whose caption wraps onto more lines when it is wider than
+// the button, as the game's narrow buttons need.
+class PulsanteACapo : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class EtichettaCliccabile : public QLabel {
