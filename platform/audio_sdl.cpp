@@ -44,6 +44,11 @@ void AudioSdl::apri(const QString &nomeFile)
         return;
     }
     formato.callback = nullptr; // queued playback
+    // Small device buffers: closing the device waits for the buffer in
+    // flight (twice over on some drivers), and with the 4096 samples that
+    // SDL_LoadWAV asks for, that froze the windows for up to half a second
+    // after every sound.
+    formato.samples = 512;
     m_dispositivo = SDL_OpenAudioDevice(nullptr, 0, &formato, nullptr, 0);
     if (m_dispositivo == 0) {
         chiudi();

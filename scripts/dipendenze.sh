@@ -10,7 +10,7 @@ PACCHETTI=(
     libbenchmark-dev
     espeak-ng sox
     fonts-comic-neue
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils libx11-dev
 )
 
 mancanti=()
