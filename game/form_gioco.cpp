@@ -107,6 +107,15 @@ const QString SUONO_NUOVA_PARTITA = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\n
 
 } // namespace
 
+QStringList titoli_della_lista(const QListWidget *lista)
+{
+    QStringList titoli;
+    titoli.reserve(lista->count());
+    for (int i = 0; i < lista->count(); ++i)
+        titoli.append(lista->item(i)->text());
+    return titoli;
+}
+
 Form_gioco::Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent)
     : QMainWindow(parent),
       mmc(piattaforma.audio),

@@ -31,6 +31,9 @@ inline const QString SUGGERIMENTO_INIZIALE =
     QStringLiteral("Per iniziare a giocare carica un insieme di schedine oppure creane un insieme nuovo");
 inline const QString SUGGERIMENTO_DOPPIO_CLIC = QStringLiteral("Per visualizzare la schedina fare doppio clic sulla schedina");
 
+// The texts of a list's entries, in list order.
+QStringList titoli_della_lista(const QListWidget *lista);
+
 class Form_gioco : public QMainWindow {
     Q_OBJECT
 public:

@@ -23,30 +23,6 @@ const QString SUONO_SOVRASCRIVERE_SPIRITOSO =
     QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\lotto_sovrascrivere_pollame.wav");
 const QString SUONO_PERSO = QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\perso.wav");
 
-QStringList titoli_della_lista(const QListWidget *lista)
-{
-    QStringList titoli;
-    titoli.reserve(lista->count());
-    for (int i = 0; i < lista->count(); ++i)
-        titoli.append(lista->item(i)->text());
-    return titoli;
-}
-
-// The stake a ticket costs: the stakes of the bets it plays.
-Importo posta_giocata(const tipo_scheda &scheda)
-{
-    Importo posta;
-    for (int k = 0; k <= 4; ++k)
-        if (scheda.giocata[k] == 1)
-            posta += scheda.puntata[k];
-    return posta;
-}
-
-void mostra_errore(const ErroreFile &errore)
-{
-    msgbox(errore.messaggio(), piattaforma::Pulsanti::Ok, TITOLO_ERRORE);
-}
-
 // Gives back the stakes of the tickets in play, found in the records of the
 // set they were moved from.
 void rimborsa_in_gioco(Form_gioco &form, const std::vector<tipo_scheda> &records, const QStringList &inGioco)
@@ -83,7 +59,7 @@ void Form_gioco::cmd_carica_Click()
         nuovoInsieme = file_schede::leggi_tutti(scelto);
     } catch (const ErroreFile &errore) {
         modulo.scheda = schedaPrima;
-        mostra_errore(errore);
+        errore.mostra();
         return;
     }
 
@@ -127,7 +103,7 @@ void Form_gioco::cmd_newinsie_Click()
         try {
             lunghezza = file_schede::apri_e_misura(scelto);
         } catch (const ErroreFile &errore) {
-            mostra_errore(errore);
+            errore.mostra();
             return;
         }
         if (lunghezza < 1)
@@ -146,7 +122,7 @@ void Form_gioco::cmd_newinsie_Click()
         try {
             file_schede::elimina(scelto);
         } catch (const ErroreFile &errore) {
-            mostra_errore(errore);
+            errore.mostra();
             return;
         }
         break;

@@ -29,16 +29,6 @@ QStringList voci(const QListWidget *lista, Quali quali)
     return testi;
 }
 
-// The stake a ticket costs: the stakes of the bets it plays.
-Importo posta_giocata(const tipo_scheda &scheda)
-{
-    Importo posta;
-    for (int k = 0; k <= 4; ++k)
-        if (scheda.giocata[k] == 1)
-            posta += scheda.puntata[k];
-    return posta;
-}
-
 // The stakes of the entries, each from the first record that carries its
 // title exactly; an entry no record carries costs nothing. The set is read
 // once for the whole batch. Afterwards the record buffer holds what a scan
@@ -101,7 +91,7 @@ void sposta(Form_gioco &form, Quali quali, Verso verso)
     try {
         somma = somma_delle_poste(voci(da, quali));
     } catch (const ErroreFile &errore) {
-        msgbox(errore.messaggio(), piattaforma::Pulsanti::Ok, QStringLiteral("Errore"));
+        errore.mostra();
         return;
     }
     modulo.somma = somma;

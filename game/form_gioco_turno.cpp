@@ -27,15 +27,6 @@ const QString SUONO_HAI_VINTO_SPIRITOSO = QStringLiteral("C:\\Varenzo\\Suoni\\Ag
 
 const Importo CREDITO_DELLA_VITTORIA = Importo::daIntero(10000000);
 
-QStringList titoli_della_lista(const QListWidget *lista)
-{
-    QStringList titoli;
-    titoli.reserve(lista->count());
-    for (int i = 0; i < lista->count(); ++i)
-        titoli.append(lista->item(i)->text());
-    return titoli;
-}
-
 // Whether the ticket plays wheel w: every wheel with "TUTTE", else its own flags.
 bool gioca_la_ruota(const tipo_scheda &scheda, int w)
 {
@@ -93,7 +84,7 @@ void Form_gioco::cmd_gioca_Click()
     try {
         records = file_schede::leggi_tutti(modulo.file_schede);
     } catch (const ErroreFile &errore) {
-        msgbox(errore.messaggio(), piattaforma::Pulsanti::Ok, QStringLiteral("Errore"));
+        errore.mostra();
         return;
     }
 

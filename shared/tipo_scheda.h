@@ -21,3 +21,13 @@ struct tipo_scheda {
     std::array<Importo, 6> puntata{};       // 0..4 the stakes, 5 reserved
 
 };
+
+// The stake a ticket costs: the stakes of the bets it plays (flag exactly 1).
+inline Importo posta_giocata(const tipo_scheda &scheda)
+{
+    Importo posta;
+    for (size_t k = 0; k <= 4; ++k)
+        if (scheda.giocata[k] == 1)
+            posta += scheda.puntata[k];
+    return posta;
+}
