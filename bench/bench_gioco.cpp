@@ -116,7 +116,7 @@ struct Banco {
     }
 };
 
-void BM_SpostaTuttiInGioco(benchmark::State &state)
+void BM_sposta_tutti_in_gioco(benchmark::State &state)
 {
     Banco banco(int(state.range(0)));
     for (auto _ : state) {
@@ -129,10 +129,10 @@ void BM_SpostaTuttiInGioco(benchmark::State &state)
         state.SkipWithError("the titles did not move");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_SpostaTuttiInGioco)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_sposta_tutti_in_gioco)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Titles in play in the order of the file: the walk reads every record once.
-void BM_TurnoDiGioco(benchmark::State &state)
+void BM_turno_di_gioco(benchmark::State &state)
 {
     Banco banco(int(state.range(0)));
     for (auto _ : state) {
@@ -145,11 +145,11 @@ void BM_TurnoDiGioco(benchmark::State &state)
         state.SkipWithError("the titles did not come back");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TurnoDiGioco)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_turno_di_gioco)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Titles in play in the reverse order of the file: the circle goes round once
 // per title, and the labels are refreshed after every record it reads.
-void BM_TurnoDiGiocoOrdineInverso(benchmark::State &state)
+void BM_turno_di_gioco_ordine_inverso(benchmark::State &state)
 {
     Banco banco(int(state.range(0)));
     QStringList inverso(banco.titoli.crbegin(), banco.titoli.crend());
@@ -161,6 +161,6 @@ void BM_TurnoDiGiocoOrdineInverso(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_TurnoDiGiocoOrdineInverso)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_turno_di_gioco_ordine_inverso)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
+#include "supporto/insiemi.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,21 +22,6 @@ using file_schede::Regola;
 
 namespace {
 
-QByteArray contenuto(const QString &percorso)
-{
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-void scrivi_file(const QString &percorso, const QByteArray &byte)
-{
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(byte), byte.size());
-}
-
 // A ticket whose number 0 tells which record it came from.
 tipo_scheda scheda(const QString &titolo, std::int16_t segno = 0)
 {
@@ -45,14 +31,6 @@ tipo_scheda scheda(const QString &titolo, std::int16_t segno = 0)
     s.giocata[0] = 1;
     s.puntata[0] = Importo::daIntero(segno);
     return s;
-}
-
-QByteArray records(const QList<tipo_scheda> &schede)
-{
-    QByteArray byte;
-    for (const tipo_scheda &s : schede)
-        byte += file_schede::codifica(s);
-    return byte;
 }
 
 // Something recognisable in the buffer, to tell whether an operation touched it.
@@ -69,6 +47,8 @@ bool uguali(const tipo_scheda &a, const tipo_scheda &b)
            && a.puntata == b.puntata;
 }
 
+// A short title padded by hand to 20 characters: the expectations of these
+// tests must not come from the file code they check.
 QString blank20(const QString &t)
 {
     return t.leftJustified(20, QLatin1Char(' '));
@@ -125,7 +105,7 @@ private slots:
         const QString p = percorso(QStringLiteral("byte.slott"));
         modulo.scheda = s;
         QCOMPARE(file_schede::aggiungi(p), 1);
-        QCOMPARE(contenuto(p).toHex(' '), atteso.toHex(' '));
+        QCOMPARE(contenutoFile(p).toHex(' '), atteso.toHex(' '));
         // The buffer now holds the record as the file holds it.
         QCOMPARE(modulo.scheda.ruote[11], std::int16_t(0));
         QCOMPARE(modulo.scheda.numeri[10], std::int16_t(0));
@@ -228,7 +208,7 @@ private slots:
         QTest::addColumn<QStringList>("titoli");
         QTest::addColumn<double>("conteggio");
 
-        const QByteArray a = records({scheda("A", 1)});
+        const QByteArray a = codificaTutti({scheda("A", 1)});
         const QByteArray b = file_schede::codifica(scheda("B", 2));
         QTest::newRow("0 byte") << QByteArray() << QStringList() << 0.0;
         QTest::newRow("125 byte") << a.left(125) << QStringList() << 125.0 / 126;
@@ -236,7 +216,7 @@ private slots:
         // The tail holds a whole title, yet it is not a whole record.
         QTest::newRow("200 byte") << a + b.left(74) << QStringList({blank20("A")}) << 200.0 / 126;
         QTest::newRow("stesso titolo due volte")
-            << records({scheda("A", 1), scheda("B", 2), scheda("A", 3)})
+            << codificaTutti({scheda("A", 1), scheda("B", 2), scheda("A", 3)})
             << QStringList({blank20("A"), blank20("B"), blank20("A")}) << 3.0;
     }
 
@@ -246,7 +226,7 @@ private slots:
         QFETCH(QStringList, titoli);
         QFETCH(double, conteggio);
         const QString p = percorso(QStringLiteral("interi.slott"));
-        scrivi_file(p, file);
+        scriviFile(p, file);
 
         QCOMPARE(file_schede::apri_e_misura(p), qint64(file.size()));
         QCOMPARE(file_schede::conteggio(file.size()), conteggio);
@@ -262,7 +242,7 @@ private slots:
             QVERIFY(uguali(modulo.scheda, sentinella()));
         else
             QVERIFY(uguali(modulo.scheda, letti.back()));
-        QCOMPARE(contenuto(p), file);
+        QCOMPARE(contenutoFile(p), file);
     }
 
     void molti_record_in_ordine()
@@ -272,7 +252,7 @@ private slots:
         for (int i = 1; i <= 9000; ++i)
             schede << scheda(QString::number(i), std::int16_t(i % 30000));
         const QString p = percorso(QStringLiteral("molti.slott"));
-        scrivi_file(p, records(schede));
+        scriviFile(p, codificaTutti(schede));
         const std::vector<tipo_scheda> letti = file_schede::leggi_tutti(p);
         QCOMPARE(int(letti.size()), 9000);
         for (int i : {0, 4095, 4096, 8191, 8192, 8999})
@@ -282,7 +262,7 @@ private slots:
     void leggi_record_n()
     {
         const QString p = percorso(QStringLiteral("n.slott"));
-        scrivi_file(p, records({scheda("A", 1), scheda("B", 2)}) + "tail");
+        scriviFile(p, codificaTutti({scheda("A", 1), scheda("B", 2)}) + "tail");
         file_schede::leggi_record(p, 2);
         QVERIFY(uguali(modulo.scheda, scheda("B", 2)));
 
@@ -329,11 +309,11 @@ private slots:
         for (int i = 0; i < lunghezza; ++i)
             prima.append(char('a' + i % 26));
         const QString p = percorso(QStringLiteral("aggiunta.slott"));
-        scrivi_file(p, prima);
+        scriviFile(p, prima);
 
         modulo.scheda = scheda("Nuova", 77);
         QCOMPARE(file_schede::aggiungi(p), record);
-        const QByteArray dopo = contenuto(p);
+        const QByteArray dopo = contenutoFile(p);
         const int offset = (record - 1) * 126;
         QCOMPARE(dopo.size(), lunghezzaDopo);
         QCOMPARE(dopo.left(std::min(offset, lunghezza)), prima.left(offset));
@@ -343,16 +323,16 @@ private slots:
     void riscrittura_in_posto()
     {
         const QString p = percorso(QStringLiteral("posto.slott"));
-        const QByteArray prima = records({scheda("A", 1), scheda("B", 2), scheda("C", 3)});
-        scrivi_file(p, prima);
+        const QByteArray prima = codificaTutti({scheda("A", 1), scheda("B", 2), scheda("C", 3)});
+        scriviFile(p, prima);
 
         modulo.scheda = scheda("B cambiata", 22);
         file_schede::scrivi_record(p, 2);
-        QCOMPARE(contenuto(p), records({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3)}));
+        QCOMPARE(contenutoFile(p), codificaTutti({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3)}));
 
         modulo.scheda = scheda("D", 4);
         file_schede::scrivi_record(p, 4);
-        QCOMPARE(contenuto(p), records({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3), scheda("D", 4)}));
+        QCOMPARE(contenutoFile(p), codificaTutti({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3), scheda("D", 4)}));
     }
 
     // --- Finding a title ---------------------------------------------------------
@@ -388,7 +368,7 @@ private slots:
         const QList<tipo_scheda> schede = {scheda("Ambo  ", 1), scheda("ROMA", 2), scheda("   Cagliari", 3),
                                            scheda("ABCDEFGHIJKLMNOPQRSTUVWXY", 4), scheda("Ambo", 5)};
         const QString p = percorso(QStringLiteral("trova.slott"));
-        scrivi_file(p, records(schede));
+        scriviFile(p, codificaTutti(schede));
 
         for (const bool svuota : {false, true}) {
             modulo.scheda = sentinella();
@@ -404,7 +384,7 @@ private slots:
     void trova_primo_senza_record()
     {
         const QString p = percorso(QStringLiteral("senza.slott"));
-        scrivi_file(p, QByteArray(100, 'x'));
+        scriviFile(p, QByteArray(100, 'x'));
         for (const bool svuota : {false, true}) {
             modulo.scheda = sentinella();
             const file_schede::Ricerca r = file_schede::trova_primo(p, QStringLiteral("x"), Regola::Rifilata, svuota);
@@ -451,7 +431,7 @@ private slots:
     void eliminazione()
     {
         const QString p = percorso(QStringLiteral("via.slott"));
-        scrivi_file(p, records({scheda("A", 1)}));
+        scriviFile(p, codificaTutti({scheda("A", 1)}));
         file_schede::elimina(p);
         QVERIFY(!QFile::exists(p));
         file_schede::elimina(p);   // already gone: nothing to do
@@ -506,12 +486,12 @@ private slots:
         if (file == QStringLiteral("solalettura.slott")) {
             if (geteuid() == 0)
                 QSKIP("root may write any file: permissions do not refuse it");
-            scrivi_file(p, records({scheda("A", 1)}));
+            scriviFile(p, codificaTutti({scheda("A", 1)}));
             QVERIFY(QFile::setPermissions(p, QFileDevice::ReadOwner));
         }
         // /dev/full reads as endless zeros: its content is not compared.
         const bool dispositivo = p.startsWith(QStringLiteral("/dev/"));
-        const QByteArray prima = dispositivo ? QByteArray() : contenuto(p);
+        const QByteArray prima = dispositivo ? QByteArray() : contenutoFile(p);
 
         modulo.scheda = sentinella();
         try {
@@ -535,7 +515,7 @@ private slots:
         }
         QVERIFY(uguali(modulo.scheda, sentinella()));
         if (!dispositivo)
-            QCOMPARE(contenuto(p), prima);
+            QCOMPARE(contenutoFile(p), prima);
         QVERIFY(!QFile::exists(percorso(QStringLiteral("manca"))));
     }
 
@@ -543,7 +523,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("prima");
         QTest::addColumn<int>("limite");   // the largest file the system lets the process write
-        const QByteArray due = records({scheda("A", 1), scheda("B", 2)});
+        const QByteArray due = codificaTutti({scheda("A", 1), scheda("B", 2)});
         QTest::newRow("aggiunta dopo due record") << due << 300;
         QTest::newRow("aggiunta sopra una coda di 4 byte") << due.left(126) + "coda" << 200;
         QTest::newRow("aggiunta a un file vuoto") << QByteArray() << 100;
@@ -556,7 +536,7 @@ private slots:
         QFETCH(QByteArray, prima);
         QFETCH(int, limite);
         const QString p = percorso(QStringLiteral("interrotta.slott"));
-        scrivi_file(p, prima);
+        scriviFile(p, prima);
 
         rlimit vecchio{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
@@ -576,7 +556,7 @@ private slots:
         std::signal(SIGXFSZ, vecchioSegnale);
 
         QCOMPARE(codice, EFBIG);
-        QCOMPARE(contenuto(p).toHex(' '), prima.toHex(' '));
+        QCOMPARE(contenutoFile(p).toHex(' '), prima.toHex(' '));
     }
 };
 

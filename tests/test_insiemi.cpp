@@ -4,12 +4,13 @@
 // file errors that must leave the game as it was.
 
 #include "game/form_gioco.h"
-#include "platform/applicazione.h"
 #include "platform/controlli.h"
 #include "platform/formato.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
+#include "supporto/insiemi.h"
+#include "supporto/principale.h"
 
 #include <QApplication>
 #include <QDir>
@@ -31,18 +32,13 @@ const QString DOMANDA = QStringLiteral("Il file è già esistente,sovrascriverlo
 const QString SUONI = QStringLiteral("C:\\Varenzo\\Suoni\\");
 const QString CLICK = SUONI + QStringLiteral("Lotto\\click.wav");
 
-QString t20(const QString &t)
-{
-    return file_schede::titolo_memorizzato(t);
-}
-
 // A ticket: its title and the bets it plays with their stakes (in
 // ten-thousandths). A stake on a bet it does not play is stored too, and must
 // never count.
 tipo_scheda biglietto(const QString &titolo, QList<std::pair<int, std::int64_t>> giocate)
 {
     tipo_scheda s;
-    s.titolo = t20(titolo);
+    s.titolo = titolo20(titolo);
     s.numeri[0] = 7;
     s.numeri[1] = 21;
     for (const auto &[k, decimillesimi] : giocate) {
@@ -57,37 +53,6 @@ tipo_scheda biglietto(const QString &titolo, QList<std::pair<int, std::int64_t>>
 const tipo_scheda T1 = biglietto(QStringLiteral("Prima"), {{0, 125000}, {1, 50000}});
 const tipo_scheda T2 = biglietto(QStringLiteral("Seconda"), {{2, 125000}});
 const tipo_scheda T3 = biglietto(QStringLiteral("Terza"), {});
-
-QByteArray records(const QList<tipo_scheda> &schede)
-{
-    QByteArray byte;
-    for (const tipo_scheda &s : schede)
-        byte += file_schede::codifica(s);
-    return byte;
-}
-
-void scrivi_file(const QString &percorso, const QByteArray &byte)
-{
-    QFile f(percorso);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(byte), byte.size());
-}
-
-QByteArray contenuto(const QString &percorso)
-{
-    QFile f(percorso);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return f.readAll();
-}
-
-QStringList voci(const QListWidget *lista)
-{
-    QStringList testi;
-    for (int i = 0; i < lista->count(); ++i)
-        testi << lista->item(i)->text();
-    return testi;
-}
 
 // The main window as the player finds it, on the "Lotto" tab, with the sound
 // options of the row.
@@ -126,7 +91,7 @@ struct Partita {
     void metti_in_gioco(const QStringList &titoli, Importo posta)
     {
         for (const QString &t : titoli)
-            form.lst_dagioca->addItem(t20(t));
+            form.lst_dagioca->addItem(titolo20(t));
         modulo.punti -= posta;
         modulo.situazione -= posta.comeDouble();
         form.lbl_punti->setText(formato_generale(modulo.punti));
@@ -141,7 +106,7 @@ struct Partita {
         return {formato_generale(modulo.punti),       QString::number(modulo.situazione),
                 form.lbl_punti->text(),               form.lbl_situazione->text(),
                 form.lbl_somma->text(),               form.windowTitle(),
-                voci(form.lst_esistenti).join('|'),   voci(form.lst_dagioca).join('|'),
+                titoli_della_lista(form.lst_esistenti).join('|'),   titoli_della_lista(form.lst_dagioca).join('|'),
                 form.lbl_filelottoschede->text(),     form.lbl_messaggio->text(),
                 modulo.file_schede};
     }
@@ -178,7 +143,7 @@ private slots:
     void carica_annullato_con_schedine_in_gioco()
     {
         const QString insieme = percorso(QStringLiteral("annullato.slott"));
-        scrivi_file(insieme, records({T1, T2}));
+        scriviFile(insieme, codificaTutti({T1, T2}));
         Partita p;
         p.carica(insieme);
         p.metti_in_gioco({QStringLiteral("Prima")}, T1.puntata[0] + T1.puntata[1]);
@@ -201,14 +166,14 @@ private slots:
         QTest::addColumn<QStringList>("inGioco");
         QTest::addColumn<qint64>("rimborso");         // ten-thousandths
 
-        const QByteArray tre = records({T1, T2, T3});
+        const QByteArray tre = codificaTutti({T1, T2, T3});
         QTest::newRow("due schedine, 30") << tre << QStringList{"Prima", "Seconda"} << qint64(300000);
         QTest::newRow("in ordine inverso") << tre << QStringList{"Seconda", "Prima"} << qint64(300000);
         QTest::newRow("la stessa due volte") << tre << QStringList{"Prima", "Prima"} << qint64(350000);
         QTest::newRow("una che non gioca nulla") << tre << QStringList{"Terza", "Seconda"} << qint64(125000);
         // The file lost a ticket after it went into play: the refund ends.
         QTest::newRow("un titolo che il file non porta più")
-            << records({T1, T3}) << QStringList{"Seconda", "Prima"} << qint64(175000);
+            << codificaTutti({T1, T3}) << QStringList{"Seconda", "Prima"} << qint64(175000);
         QTest::newRow("coda parziale, titolo alle spalle")
             << tre + QByteArray(60, 'z') << QStringList{"Seconda", "Prima"} << qint64(300000);
     }
@@ -220,13 +185,13 @@ private slots:
         QFETCH(qint64, rimborso);
         const QString primo = percorso(QStringLiteral("rimborso1.slott"));
         const QString secondo = percorso(QStringLiteral("rimborso2.slott"));
-        scrivi_file(primo, records({T1, T2, T3}));
-        scrivi_file(secondo, records({T3, T1}));
+        scriviFile(primo, codificaTutti({T1, T2, T3}));
+        scriviFile(secondo, codificaTutti({T3, T1}));
 
         Partita p;
         p.carica(primo);
         // The set changes on disk while its tickets are in play (or not).
-        scrivi_file(primo, aperto);
+        scriviFile(primo, aperto);
         const Importo posta = Importo::daDecimillesimi(rimborso);
         p.metti_in_gioco(inGioco, posta);
         QCOMPARE(p.form.lbl_punti->text(), formato_generale(Importo::daIntero(10000) - posta));
@@ -242,7 +207,7 @@ private slots:
         QCOMPARE(p.form.lbl_situazione->text(), QStringLiteral("0"));
         QCOMPARE(p.form.lbl_somma->text(), QStringLiteral("0"));
         QCOMPARE(p.form.windowTitle(), PREFISSO_CAPTION + QStringLiteral("10000"));
-        QCOMPARE(voci(p.form.lst_esistenti), QStringList({t20("Terza"), t20("Prima")}));
+        QCOMPARE(titoli_della_lista(p.form.lst_esistenti), QStringList({titolo20("Terza"), titolo20("Prima")}));
         QCOMPARE(p.form.lst_dagioca->count(), 0);
         QCOMPARE(p.form.lbl_filelottoschede->text(), QStringLiteral("File caricato : ") + secondo);
         QCOMPARE(p.form.lbl_messaggio->text(), SUGGERIMENTO_DOPPIO_CLIC);
@@ -251,7 +216,7 @@ private slots:
         QCOMPARE(p.finta.dialoghi.dialoghiFile[0].nomeFile, primo);
         QCOMPARE(p.finta.dialoghi.messaggi.size(), 0);
         QCOMPARE(p.finta.audio.suonati, QStringList{CLICK});
-        QCOMPARE(contenuto(primo), aperto);
+        QCOMPARE(contenutoFile(primo), aperto);
     }
 
     void carica_elenca_i_titoli_data()
@@ -262,10 +227,10 @@ private slots:
         const QByteArray quarta = file_schede::codifica(biglietto(QStringLiteral("Quarta"), {}));
         QTest::newRow("nome nuovo") << QByteArray("<none>") << QStringList();
         QTest::newRow("0 byte") << QByteArray() << QStringList();
-        QTest::newRow("200 byte") << records({T2}) + quarta.left(74) << QStringList{t20("Seconda")};
+        QTest::newRow("200 byte") << codificaTutti({T2}) + quarta.left(74) << QStringList{titolo20("Seconda")};
         QTest::newRow("stesso titolo due volte")
-            << records({T1, T2, T1}) << QStringList{t20("Prima"), t20("Seconda"), t20("Prima")};
-        QTest::newRow("lettera accentata") << records({biglietto(QStringLiteral("Perù"), {})})
+            << codificaTutti({T1, T2, T1}) << QStringList{titolo20("Prima"), titolo20("Seconda"), titolo20("Prima")};
+        QTest::newRow("lettera accentata") << codificaTutti({biglietto(QStringLiteral("Perù"), {})})
                                            << QStringList{QStringLiteral("Perù                ")};
     }
 
@@ -275,16 +240,16 @@ private slots:
         QFETCH(QStringList, titoli);
         const QString insieme = percorso(QStringLiteral("elenco_%1.slott").arg(QTest::currentDataTag()));
         if (file != "<none>")
-            scrivi_file(insieme, file);
+            scriviFile(insieme, file);
 
         Partita p;
         p.carica(insieme);
 
-        QCOMPARE(voci(p.form.lst_esistenti), titoli);
+        QCOMPARE(titoli_della_lista(p.form.lst_esistenti), titoli);
         QCOMPARE(p.form.lst_dagioca->count(), 0);
         QCOMPARE(p.form.lbl_filelottoschede->text(), QStringLiteral("File caricato : ") + insieme);
         QCOMPARE(p.form.lbl_messaggio->text(), SUGGERIMENTO_DOPPIO_CLIC);
-        QCOMPARE(contenuto(insieme), file == "<none>" ? QByteArray() : file);
+        QCOMPARE(contenutoFile(insieme), file == "<none>" ? QByteArray() : file);
         QCOMPARE(p.finta.dialoghi.messaggi.size(), 0);
     }
 
@@ -302,7 +267,7 @@ private slots:
         QCOMPARE(p.finta.dialoghi.dialoghiFile[0].nomeFile, QStringLiteral("*.slott"));
         QCOMPARE(p.finta.dialoghi.messaggi.size(), 0);
         QCOMPARE(p.finta.audio.suonati, QStringList{CLICK});
-        QCOMPARE(contenuto(nuovo), QByteArray());
+        QCOMPARE(contenutoFile(nuovo), QByteArray());
         QCOMPARE(modulo.file_schede, nuovo);
         QCOMPARE(p.form.lbl_filelottoschede->text(), QStringLiteral("File caricato : ") + nuovo);
         QCOMPARE(p.form.lbl_messaggio->text(), SUGGERIMENTO_DOPPIO_CLIC);
@@ -332,7 +297,7 @@ private slots:
         QFETCH(QString, voce);
         QFETCH(QStringList, suoni);
         const QString esistente = percorso(QStringLiteral("esistente_%1.slott").arg(voce));
-        scrivi_file(esistente, QByteArray("x"));   // one byte is enough to ask
+        scriviFile(esistente, QByteArray("x"));   // one byte is enough to ask
 
         Partita p(voce);
         p.crea({esistente, esistente}, {Risposta::No, Risposta::Si});
@@ -357,7 +322,7 @@ private slots:
     void crea_no_poi_annulla()
     {
         const QString esistente = percorso(QStringLiteral("tenuto.slott"));
-        scrivi_file(esistente, records({T1}));
+        scriviFile(esistente, codificaTutti({T1}));
         Partita p;
         const QStringList prima = p.vista();
         p.crea({esistente, std::nullopt}, {Risposta::No});
@@ -366,14 +331,14 @@ private slots:
         QCOMPARE(p.finta.dialoghi.dialoghiFile[1].nomeFile, QString());
         QCOMPARE(p.vista(), prima);
         QCOMPARE(modulo.file_schede, NESSUN_FILE_CARICATO);
-        QCOMPARE(contenuto(esistente), records({T1}));
+        QCOMPARE(contenutoFile(esistente), codificaTutti({T1}));
     }
 
     void crea_no_poi_un_altro_nome()
     {
         const QString esistente = percorso(QStringLiteral("altro_esistente.slott"));
         const QString altro = percorso(QStringLiteral("altro_nuovo.slott"));
-        scrivi_file(esistente, records({T1}));
+        scriviFile(esistente, codificaTutti({T1}));
         Partita p;
         p.crea({esistente, altro}, {Risposta::No});
 
@@ -381,8 +346,8 @@ private slots:
         QCOMPARE(p.finta.dialoghi.messaggi.size(), 1);
         QCOMPARE(modulo.file_schede, altro);
         QCOMPARE(p.form.lbl_filelottoschede->text(), QStringLiteral("File caricato : ") + altro);
-        QCOMPARE(contenuto(altro), QByteArray());
-        QCOMPARE(contenuto(esistente), records({T1}));
+        QCOMPARE(contenutoFile(altro), QByteArray());
+        QCOMPARE(contenutoFile(esistente), codificaTutti({T1}));
     }
 
     void crea_rifiutato_con_un_insieme_aperto_data()
@@ -403,7 +368,7 @@ private slots:
         QFETCH(int, messaggi);
         const QString aperto = percorso(QStringLiteral("aperto_%1.slott").arg(voce));
         const QString nuovo = percorso(QStringLiteral("rifiutato_%1.slott").arg(voce));
-        scrivi_file(aperto, records({T1, T2}));
+        scriviFile(aperto, codificaTutti({T1, T2}));
         Partita p(voce);
         p.carica(aperto);
         p.finta.audio.azzera();
@@ -422,7 +387,7 @@ private slots:
         }
         QCOMPARE(p.vista(), prima);
         QVERIFY(!QFile::exists(nuovo));
-        QCOMPARE(contenuto(aperto), records({T1, T2}));
+        QCOMPARE(contenutoFile(aperto), codificaTutti({T1, T2}));
     }
 
     // --- File errors: a box, and nothing changed ------------------------------------
@@ -454,7 +419,7 @@ private slots:
         QVERIFY(dir.isValid());
         QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("cartella")));
         const QString aperto = dir.filePath(QStringLiteral("aperto.slott"));
-        scrivi_file(aperto, records({T1, T2}));
+        scriviFile(aperto, codificaTutti({T1, T2}));
 
         Partita p;
         if (azione != QStringLiteral("crea")) {
@@ -488,20 +453,14 @@ private slots:
         // The game goes on: a good set loads afterwards.
         if (azione == QStringLiteral("carica_aperto_illeggibile")) {
             QVERIFY(QDir(dir.path()).rmdir(QStringLiteral("aperto.slott")));
-            scrivi_file(aperto, records({T1, T2}));
+            scriviFile(aperto, codificaTutti({T1, T2}));
         }
         const QString buono = dir.filePath(QStringLiteral("buono.slott"));
-        scrivi_file(buono, records({T2}));
+        scriviFile(buono, codificaTutti({T2}));
         p.carica(buono);
-        QCOMPARE(voci(p.form.lst_esistenti), QStringList{t20("Seconda")});
+        QCOMPARE(titoli_della_lista(p.form.lst_esistenti), QStringList{titolo20("Seconda")});
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    configura_applicazione(app);
-    TestInsiemi t;
-    return QTest::qExec(&t, argc, argv);
-}
+LOTTO_TEST_MAIN(TestInsiemi)
 #include "test_insiemi.moc"

@@ -3,11 +3,12 @@
 // the two lists. Sets are real files, loaded through "CARICA INSIEME DI SCHEDE".
 
 #include "game/form_gioco.h"
-#include "platform/applicazione.h"
 #include "platform/controlli.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
+#include "supporto/insiemi.h"
+#include "supporto/principale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,17 +22,12 @@
 
 namespace {
 
-QString titolo(const QString &t)
-{
-    return file_schede::titolo_memorizzato(t);
-}
-
 // A ticket with the given bets: bet k (1..5) played when its flag is 1; its
 // stake stored whatever the flag.
 tipo_scheda biglietto(const QString &t, const QList<int> &giocata, const QList<double> &puntata)
 {
     tipo_scheda s;
-    s.titolo = titolo(t);
+    s.titolo = titolo20(t);
     s.numeri[0] = 1;
     s.ruote[0] = 1;
     for (int k = 0; k < giocata.size(); ++k)
@@ -45,15 +41,6 @@ tipo_scheda biglietto(const QString &t, const QList<int> &giocata, const QList<d
 tipo_scheda estratto(const QString &t, double posta)
 {
     return biglietto(t, {1}, {posta});
-}
-
-void scriviInsieme(const QString &percorso, const QList<tipo_scheda> &schede, const QByteArray &coda = {})
-{
-    QFile file(percorso);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const tipo_scheda &s : schede)
-        file.write(file_schede::codifica(s));
-    file.write(coda);
 }
 
 // The main window on its "Lotto" page, with the machine scripted.
@@ -80,14 +67,6 @@ struct Tavolo {
 
     static void clic(QPushButton *pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton); }
 
-    static QStringList voci(const QListWidget *lista)
-    {
-        QStringList v;
-        for (int i = 0; i < lista->count(); ++i)
-            v.append(lista->item(i)->text());
-        return v;
-    }
-
     static QList<int> selezionate(const QListWidget *lista)
     {
         QList<int> s;
@@ -103,8 +82,8 @@ struct Tavolo {
             lista->item(i)->setSelected(true);
     }
 
-    QStringList esistenti() const { return voci(form.lst_esistenti); }
-    QStringList inGioco() const { return voci(form.lst_dagioca); }
+    QStringList esistenti() const { return titoli_della_lista(form.lst_esistenti); }
+    QStringList inGioco() const { return titoli_della_lista(form.lst_dagioca); }
 
     // What the "Gioca" page and the caption show of the money.
     void verificaCredito(const QString &punti, const QString &somma)
@@ -116,14 +95,6 @@ struct Tavolo {
         QCOMPARE(form.lbl_situazione->text().toDouble(), form.lbl_punti->text().toDouble() - 10000);
     }
 };
-
-QStringList titoli(const QStringList &brevi)
-{
-    QStringList t;
-    for (const QString &b : brevi)
-        t.append(titolo(b));
-    return t;
-}
 
 } // namespace
 
@@ -179,15 +150,15 @@ private slots:
         const QStringList suonoClick = voce == 0 ? QStringList() : QStringList{"click.wav"};
         if (!eccesso) {
             t.verificaCredito("0", "10000");
-            QCOMPARE(t.inGioco(), titoli(tutte ? QStringList{"Primo", "Secondo", "Terzo"} : QStringList{"Primo", "Secondo"}));
-            QCOMPARE(t.esistenti(), tutte ? QStringList() : titoli({"Terzo"}));
+            QCOMPARE(t.inGioco(), titoli20(tutte ? QStringList{"Primo", "Secondo", "Terzo"} : QStringList{"Primo", "Secondo"}));
+            QCOMPARE(t.esistenti(), tutte ? QStringList() : titoli20({"Terzo"}));
             QCOMPARE(t.finta.audio.nomiSuonati(), suonoClick);
             QVERIFY(t.finta.dialoghi.messaggi.isEmpty());
             return;
         }
 
         t.verificaCredito("10000", "0");
-        QCOMPARE(t.esistenti(), titoli({"Primo", "Secondo", "Terzo"}));
+        QCOMPARE(t.esistenti(), titoli20({"Primo", "Secondo", "Terzo"}));
         QVERIFY(t.inGioco().isEmpty());
         QCOMPARE(Tavolo::selezionate(t.form.lst_esistenti), tutte ? QList<int>() : QList<int>({0, 1}));
         if (voce == 0) {
@@ -221,33 +192,33 @@ private slots:
 
         Tavolo::seleziona(esistenti, {4});
         Tavolo::clic(t.form.cmd_destra);
-        QCOMPARE(t.inGioco(), titoli({"E"}));
+        QCOMPARE(t.inGioco(), titoli20({"E"}));
         t.verificaCredito("9995", "5");
 
         Tavolo::seleziona(inGioco, {0});
         Tavolo::seleziona(esistenti, {1, 3});
         Tavolo::clic(t.form.cmd_destra);
-        QCOMPARE(t.esistenti(), titoli({"A", "C"}));
-        QCOMPARE(t.inGioco(), titoli({"E", "B", "D"}));
+        QCOMPARE(t.esistenti(), titoli20({"A", "C"}));
+        QCOMPARE(t.inGioco(), titoli20({"E", "B", "D"}));
         QCOMPARE(Tavolo::selezionate(esistenti), QList<int>());
         QCOMPARE(Tavolo::selezionate(inGioco), QList<int>({0}));
         t.verificaCredito("9989", "6");
 
         Tavolo::seleziona(inGioco, {2});
         Tavolo::clic(t.form.cmd_sinistra);
-        QCOMPARE(t.esistenti(), titoli({"A", "C", "E", "D"}));
-        QCOMPARE(t.inGioco(), titoli({"B"}));
+        QCOMPARE(t.esistenti(), titoli20({"A", "C", "E", "D"}));
+        QCOMPARE(t.inGioco(), titoli20({"B"}));
         QCOMPARE(Tavolo::selezionate(esistenti), QList<int>());
         QCOMPARE(Tavolo::selezionate(inGioco), QList<int>());
         t.verificaCredito("9998", "9");
 
         Tavolo::clic(t.form.cmd_all_destra);
         QVERIFY(t.esistenti().isEmpty());
-        QCOMPARE(t.inGioco(), titoli({"B", "A", "C", "E", "D"}));
+        QCOMPARE(t.inGioco(), titoli20({"B", "A", "C", "E", "D"}));
         t.verificaCredito("9985", "13");
 
         Tavolo::clic(t.form.cmd_all_sinistra);
-        QCOMPARE(t.esistenti(), titoli({"B", "A", "C", "E", "D"}));
+        QCOMPARE(t.esistenti(), titoli20({"B", "A", "C", "E", "D"}));
         QVERIFY(t.inGioco().isEmpty());
         t.verificaCredito("10000", "15");
         QCOMPARE(t.form.lbl_situazione->text(), QStringLiteral("0"));
@@ -262,16 +233,16 @@ private slots:
         scriviInsieme(file, {estratto("A", 10), estratto("B", 1), estratto("A", 99)});
         Tavolo t;
         t.carica(file);
-        QCOMPARE(t.esistenti(), titoli({"A", "B", "A"}));
+        QCOMPARE(t.esistenti(), titoli20({"A", "B", "A"}));
 
         Tavolo::seleziona(t.form.lst_esistenti, {2});
         Tavolo::clic(t.form.cmd_destra);
-        QCOMPARE(t.esistenti(), titoli({"A", "B"}));
-        QCOMPARE(t.inGioco(), titoli({"A"}));
+        QCOMPARE(t.esistenti(), titoli20({"A", "B"}));
+        QCOMPARE(t.inGioco(), titoli20({"A"}));
         t.verificaCredito("9990", "10");
 
         Tavolo::clic(t.form.cmd_all_destra);
-        QCOMPARE(t.inGioco(), titoli({"A", "A", "B"}));
+        QCOMPARE(t.inGioco(), titoli20({"A", "A", "B"}));
         t.verificaCredito("9979", "11");
     }
 
@@ -290,8 +261,8 @@ private slots:
 
         Tavolo::clic(t.form.cmd_destra);
         t.verificaCredito("0", "0");
-        QCOMPARE(t.esistenti(), titoli({"Altro"}));
-        QCOMPARE(t.inGioco(), titoli({"Tutto"}));
+        QCOMPARE(t.esistenti(), titoli20({"Altro"}));
+        QCOMPARE(t.inGioco(), titoli20({"Tutto"}));
 
         Tavolo::clic(t.form.cmd_all_destra); // 5 more than a credit of 0
         QCOMPARE(t.finta.dialoghi.messaggi.size(), 1);
@@ -299,8 +270,8 @@ private slots:
         t.form.lbl_somma->setText(QStringLiteral("_"));
         Tavolo::clic(t.form.cmd_sinistra);
         t.verificaCredito("0", "0");
-        QCOMPARE(t.esistenti(), titoli({"Altro"}));
-        QCOMPARE(t.inGioco(), titoli({"Tutto"}));
+        QCOMPARE(t.esistenti(), titoli20({"Altro"}));
+        QCOMPARE(t.inGioco(), titoli20({"Tutto"}));
         QVERIFY(t.finta.dialoghi.messaggi.isEmpty());
     }
 
@@ -333,8 +304,8 @@ private slots:
         t.verificaCredito(credito, "7");
         QCOMPARE(t.finta.audio.nomiSuonati(), QStringList{"click.wav"});
         QVERIFY(t.finta.dialoghi.messaggi.isEmpty());
-        QCOMPARE(t.esistenti(), tutteInGioco ? QStringList() : titoli({"Sette"}));
-        QCOMPARE(t.inGioco(), tutteInGioco ? titoli({"Sette"}) : QStringList());
+        QCOMPARE(t.esistenti(), tutteInGioco ? QStringList() : titoli20({"Sette"}));
+        QCOMPARE(t.inGioco(), tutteInGioco ? titoli20({"Sette"}) : QStringList());
     }
 
     // Titles that no whole record carries any longer (the set changed on disk,
@@ -348,10 +319,10 @@ private slots:
         scriviInsieme(file, {estratto("A", 3), estratto("ROMA", 5)}, file_schede::codifica(estratto("B", 4)).left(100));
 
         Tavolo::clic(t.form.cmd_all_destra);
-        QCOMPARE(t.inGioco(), titoli({"A", "B", "Roma"}));
+        QCOMPARE(t.inGioco(), titoli20({"A", "B", "Roma"}));
         t.verificaCredito("9997", "3");
         Tavolo::clic(t.form.cmd_all_sinistra);
-        QCOMPARE(t.esistenti(), titoli({"A", "B", "Roma"}));
+        QCOMPARE(t.esistenti(), titoli20({"A", "B", "Roma"}));
         t.verificaCredito("10000", "3");
     }
 
@@ -389,8 +360,8 @@ private slots:
         QCOMPARE(t.finta.dialoghi.messaggi[0].titolo, QStringLiteral("Errore"));
         QVERIFY2(t.finta.dialoghi.messaggi[0].testo.contains(file), qPrintable(t.finta.dialoghi.messaggi[0].testo));
         QCOMPARE(t.finta.audio.nomiSuonati(), QStringList{"click.wav"});
-        QCOMPARE(t.esistenti(), titoli({"B", "C"}));
-        QCOMPARE(t.inGioco(), titoli({"A"}));
+        QCOMPARE(t.esistenti(), titoli20({"B", "C"}));
+        QCOMPARE(t.inGioco(), titoli20({"A"}));
         QCOMPARE(Tavolo::selezionate(t.form.lst_esistenti), QList<int>{0});
         QCOMPARE(Tavolo::selezionate(t.form.lst_dagioca), QList<int>{0});
         t.verificaCredito("9999", "1");
@@ -399,11 +370,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    configura_applicazione(app);
-    TestListe t;
-    return QTest::qExec(&t, argc, argv);
-}
+LOTTO_TEST_MAIN(TestListe)
 #include "test_liste.moc"

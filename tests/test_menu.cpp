@@ -2,10 +2,10 @@
 // File > "Esci", the exit area and the closing of the window.
 
 #include "game/form_gioco.h"
-#include "platform/applicazione.h"
 #include "platform/controlli.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
+#include "supporto/principale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,11 +215,5 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    configura_applicazione(app);
-    TestMenu t;
-    return QTest::qExec(&t, argc, argv);
-}
+LOTTO_TEST_MAIN(TestMenu)
 #include "test_menu.moc"

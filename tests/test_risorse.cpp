@@ -3,9 +3,9 @@
 // under the text drawn over it, and the rules say what the game really does.
 
 #include "game/form_gioco.h"
-#include "platform/applicazione.h"
 #include "platform/twips.h"
 #include "supporto/finti.h"
+#include "supporto/principale.h"
 
 #include <QApplication>
 #include <QFile>
@@ -326,11 +326,5 @@ private:
     std::unique_ptr<PiattaformaFinta> finta;
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    configura_applicazione(app);
-    TestRisorse t;
-    return QTest::qExec(&t, argc, argv);
-}
+LOTTO_TEST_MAIN(TestRisorse)
 #include "test_risorse.moc"

@@ -4,32 +4,19 @@
 #include "game/scorri.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
+#include "supporto/insiemi.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QString t20(const QString &t)
-{
-    return file_schede::titolo_memorizzato(t);
-}
-
-QStringList t20(const QStringList &titoli)
-{
-    QStringList lunghi;
-    for (const QString &t : titoli)
-        lunghi << t20(t);
-    return lunghi;
-}
 
 std::vector<tipo_scheda> insieme(const QStringList &titoli)
 {
     std::vector<tipo_scheda> records;
     for (int i = 0; i < titoli.size(); ++i) {
         tipo_scheda s;
-        s.titolo = t20(titoli[i]);
+        s.titolo = titolo20(titoli[i]);
         s.numeri[0] = std::int16_t(i + 1);   // its own record number, to recognise it
         records.push_back(s);
     }
@@ -94,14 +81,14 @@ private slots:
         QFETCH(QStringList, saltati);
 
         const std::vector<tipo_scheda> set = insieme(records);
-        const QStringList titoli = t20(inGioco);
+        const QStringList titoli = titoli20(inGioco);
 
         // With a per-record step, as the play turn walks, and without one, as
         // the refund does: the same titles found at the same records.
         for (const bool conPassoPerRecord : {true, false}) {
             Traccia traccia;
             tipo_scheda primaDelGiro;
-            primaDelGiro.titolo = t20(QStringLiteral("prima"));
+            primaDelGiro.titolo = titolo20(QStringLiteral("prima"));
             modulo.scheda = primaDelGiro;
 
             const auto perOgniCorrispondenza = [&] {
@@ -127,7 +114,7 @@ private slots:
             QCOMPARE(traccia.errori, QStringList());
             QCOMPARE(traccia.corrispondenze, corrispondenze);
             QCOMPARE(esito.trovati, int(corrispondenze.size()));
-            QCOMPARE(esito.saltati, t20(saltati));
+            QCOMPARE(esito.saltati, titoli20(saltati));
             QCOMPARE(esito.letture, qint64(letture.size()));
             if (conPassoPerRecord)
                 QCOMPARE(traccia.letture, passi);
@@ -148,7 +135,7 @@ private slots:
         QList<int> trovati;
         int passi = 0;
         scorri::scorri_schede_in_gioco(
-            set, t20(QStringList{"C", "B", "A"}),
+            set, titoli20(QStringList{"C", "B", "A"}),
             [&] {
                 trovati << modulo.scheda.numeri[0];
                 modulo.indice_i = 0;
@@ -169,24 +156,19 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString p = dir.filePath(QStringLiteral("coda.slott"));
-        QByteArray byte;
-        for (const tipo_scheda &s : insieme({"A", "B", "C", "D"}))
-            byte += file_schede::codifica(s);
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(byte.left(3 * 126 + 60));
-        f.close();
+        const std::vector<tipo_scheda> abcd = insieme({"A", "B", "C", "D"});
+        scriviFile(p, codificaTutti(QList<tipo_scheda>(abcd.begin(), abcd.end())).left(3 * 126 + 60));
 
         const std::vector<tipo_scheda> set = file_schede::leggi_tutti(p);
         QCOMPARE(int(set.size()), 3);
         QList<int> trovati;
         int passi = 0;
         const scorri::Risultato esito = scorri::scorri_schede_in_gioco(
-            set, t20(QStringList{"C", "D", "A"}), [&] { trovati << modulo.scheda.numeri[0]; }, [&] { ++passi; });
+            set, titoli20(QStringList{"C", "D", "A"}), [&] { trovati << modulo.scheda.numeri[0]; }, [&] { ++passi; });
         QCOMPARE(trovati, QList<int>({3, 1}));
         QCOMPARE(passi, 3);
         QCOMPARE(esito.letture, qint64(4));
-        QCOMPARE(esito.saltati, t20(QStringList{"D"}));
+        QCOMPARE(esito.saltati, titoli20(QStringList{"D"}));
     }
 };
 

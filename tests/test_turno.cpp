@@ -4,11 +4,11 @@
 // tickets enter play through ">" and ">>"; the draw is fed to the random source.
 
 #include "game/form_gioco.h"
-#include "platform/applicazione.h"
 #include "platform/controlli.h"
-#include "shared/file_schede.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
+#include "supporto/insiemi.h"
+#include "supporto/principale.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,19 +25,6 @@
 
 namespace {
 
-QString titolo(const QString &t)
-{
-    return file_schede::titolo_memorizzato(t);
-}
-
-QStringList titoli(const QStringList &brevi)
-{
-    QStringList t;
-    for (const QString &b : brevi)
-        t.append(titolo(b));
-    return t;
-}
-
 struct Giocata {
     int scommessa; // 1 Estratto .. 5 Cinquina
     double posta;
@@ -49,7 +36,7 @@ tipo_scheda biglietto(const QString &t, const QList<int> &numeri, const QList<in
                       const QList<Giocata> &giocate)
 {
     tipo_scheda s;
-    s.titolo = titolo(t);
+    s.titolo = titolo20(t);
     for (int k = 0; k < numeri.size(); ++k)
         s.numeri[size_t(k)] = std::int16_t(numeri[k]);
     for (const int w : ruote)
@@ -59,14 +46,6 @@ tipo_scheda biglietto(const QString &t, const QList<int> &numeri, const QList<in
         s.puntata[size_t(g.scommessa - 1)] = Importo::daDecimillesimi(qRound64(g.posta * Importo::SCALA));
     }
     return s;
-}
-
-void scriviInsieme(const QString &percorso, const QList<tipo_scheda> &schede)
-{
-    QFile file(percorso);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    for (const tipo_scheda &s : schede)
-        file.write(file_schede::codifica(s));
 }
 
 // The fifty numbers of a draw, wheel by wheel: the given ones first, then
@@ -195,14 +174,6 @@ struct Tavolo {
         return t;
     }
 
-    static QStringList voci(const QListWidget *lista)
-    {
-        QStringList v;
-        for (int i = 0; i < lista->count(); ++i)
-            v.append(lista->item(i)->text());
-        return v;
-    }
-
     QStringList testiMostrati() const
     {
         QStringList t;
@@ -265,7 +236,7 @@ private slots:
         Tavolo t(voce);
         t.carica(file);
         t.mettiInGioco({2, 0});
-        QCOMPARE(Tavolo::voci(t.form.lst_dagioca), titoli({"C", "A"}));
+        QCOMPARE(titoli_della_lista(t.form.lst_dagioca), titoli20({"C", "A"}));
         t.verificaCredito("9996");
 
         // Cagliari draws C's 20, which C does not play there.
@@ -303,8 +274,8 @@ private slots:
         QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("139"));
         t.verificaCredito("10135");
         QCOMPARE(t.form.lbl_somma->text(), QStringLiteral("0"));
-        QCOMPARE(Tavolo::voci(t.form.lst_esistenti), titoli({"B", "C", "A"}));
-        QVERIFY(Tavolo::voci(t.form.lst_dagioca).isEmpty());
+        QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"B", "C", "A"}));
+        QVERIFY(titoli_della_lista(t.form.lst_dagioca).isEmpty());
     }
 
     void vincite_arrotondate_data()
@@ -386,7 +357,7 @@ private slots:
             QVERIFY(t.dialoghi.messaggi.isEmpty());
         }
         t.verificaCredito("0");
-        QCOMPARE(Tavolo::voci(t.form.lst_esistenti), titoli({"Tutto", "Resto"}));
+        QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"Tutto", "Resto"}));
         QCOMPARE(t.form.lbl_filelottoschede->text(), QStringLiteral("File caricato : ") + file);
     }
 
@@ -402,7 +373,7 @@ private slots:
         t.gioca(estrazione({{1, 2, 3, 4, 5}}));
         QCOMPARE(t.testiMostrati(), QStringList{QStringLiteral("Hai vinto!!: Complimenti!Cinquina su Bari!")});
         t.verificaCredito("10000000");
-        QCOMPARE(Tavolo::voci(t.form.lst_esistenti), titoli({"Cinquina", "Perdente"}));
+        QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"Cinquina", "Perdente"}));
     }
 
     void partita_vinta_data() { annunci_in_ordine_data(); }
@@ -434,8 +405,8 @@ private slots:
         }
         t.verificaCredito("10000");
         QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("0"));
-        QVERIFY(Tavolo::voci(t.form.lst_esistenti).isEmpty());
-        QVERIFY(Tavolo::voci(t.form.lst_dagioca).isEmpty());
+        QVERIFY(titoli_della_lista(t.form.lst_esistenti).isEmpty());
+        QVERIFY(titoli_della_lista(t.form.lst_dagioca).isEmpty());
         QCOMPARE(t.form.lbl_filelottoschede->text(), NESSUN_FILE_CARICATO);
         QCOMPARE(modulo.file_schede, NESSUN_FILE_CARICATO);
         QVERIFY(!t.form.frmLotto[1]->isVisible());
@@ -488,8 +459,8 @@ private slots:
         QCOMPARE(t.testiMostrati(), QStringList{QStringLiteral("Hai vinto!!: Complimenti!Estratto su Bari!")});
         QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("11"));
         t.verificaCredito("9910");
-        QCOMPARE(Tavolo::voci(t.form.lst_esistenti), titoli({"A", "B"}));
-        QVERIFY(Tavolo::voci(t.form.lst_dagioca).isEmpty());
+        QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"A", "B"}));
+        QVERIFY(titoli_della_lista(t.form.lst_dagioca).isEmpty());
     }
 
     // A set that can no longer be read: an "Errore" box naming it, and the
@@ -512,18 +483,12 @@ private slots:
         QCOMPARE(t.caso.semine, 0);
         QCOMPARE(int(t.caso.valori.size()), 50);
         QCOMPARE(t.griglia(), QStringList(50, QString()));
-        QCOMPARE(Tavolo::voci(t.form.lst_dagioca), titoli({"A"}));
+        QCOMPARE(titoli_della_lista(t.form.lst_dagioca), titoli20({"A"}));
         QCOMPARE(t.form.lbl_somma->text(), QStringLiteral("1"));
         t.verificaCredito("9999");
         QVERIFY(!QFile::exists(file));
     }
 };
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    configura_applicazione(app);
-    TestTurno t;
-    return QTest::qExec(&t, argc, argv);
-}
+LOTTO_TEST_MAIN(TestTurno)
 #include "test_turno.moc"
