@@ -353,12 +353,12 @@ QString titolo_memorizzato(const QString &titoloDigitato)
     return titoloDigitato.leftJustified(LUNGHEZZA_TITOLO, QLatin1Char(' '), true);
 }
 
-bool titolo_esatto(const QString &voceLista, const QString &titoloRecord)
+bool titolo_esatto(QStringView voceLista, QStringView titoloRecord)
 {
     return voceLista == titoloRecord;
 }
 
-bool titolo_rifilato(const QString &titoloDigitato, const QString &titoloRecord)
+bool titolo_rifilato(QStringView titoloDigitato, QStringView titoloRecord)
 {
     return rifila(titoloDigitato) == rifila(titoloRecord);
 }
@@ -435,7 +435,6 @@ Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regol
 {
     const FileAperto file(percorso);
     const int quanti = record_interi(file.lunghezza());
-    const QStringView cercato = regola == Regola::Rifilata ? rifila(titolo) : QStringView(titolo);
 
     // Only titles are decoded while scanning; the whole record is decoded
     // once, for the record the buffer ends up holding: the match, or the last.
@@ -444,8 +443,8 @@ Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regol
     const int trovato = scorri_record(file, quanti, [&](const char *dati, int n) {
         decodifica_titolo(dati, letto);
         const QStringView titoloRecord(letto, LUNGHEZZA_TITOLO);
-        const bool corrisponde = regola == Regola::Rifilata ? rifila(titoloRecord) == cercato
-                                                             : titoloRecord == cercato;
+        const bool corrisponde = regola == Regola::Rifilata ? titolo_rifilato(titolo, titoloRecord)
+                                                             : titolo_esatto(titolo, titoloRecord);
         if (corrisponde || n == quanti)
             std::memcpy(ultimoLetto.data(), dati, DIMENSIONE);
         return corrisponde;

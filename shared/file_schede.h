@@ -50,9 +50,9 @@ QString da_cp1252(QByteArrayView byte);
 
 // --- Title comparison rules ---------------------------------------------------
 // Main window: all 20 characters, trailing blanks included, case-sensitive.
-bool titolo_esatto(const QString &voceLista, const QString &titoloRecord);
+bool titolo_esatto(QStringView voceLista, QStringView titoloRecord);
 // Ticket windows: both sides trimmed of blanks at both ends, case-sensitive.
-bool titolo_rifilato(const QString &titoloDigitato, const QString &titoloRecord);
+bool titolo_rifilato(QStringView titoloDigitato, QStringView titoloRecord);
 
 // --- Operations on a set file -------------------------------------------------
 // Creates the file, empty, when it is missing; returns its length in bytes.
