@@ -2,11 +2,11 @@
 // random source and the process end.
 
 #include "game/form_gioco.h"
-#include "platform/applicazione.h"
-#include "platform/audio_sdl.h"
-#include "platform/casuale.h"
-#include "platform/dialoghi_qt.h"
-#include "platform/fine_programma.h"
+#include "platform/qt/applicazione.h"
+#include "platform/qt/audio_sdl.h"
+#include "platform/qt/casuale.h"
+#include "platform/qt/dialoghi_qt.h"
+#include "platform/qt/fine_programma.h"
 #include "platform/percorsi_suoni.h"
 
 #include <QApplication>

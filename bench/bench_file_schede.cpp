@@ -3,7 +3,7 @@
 // the titles in play in reverse file order, at sizes ten times apart.
 
 #include "game/form_gioco.h"
-#include "game/scorri.h"
+#include "game/logica/scorri.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 

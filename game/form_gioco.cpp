@@ -3,9 +3,10 @@
 
 #include "form_gioco.h"
 
-#include "platform/controlli.h"
+#include "platform/qt/controlli.h"
+#include "platform/qt/costruttori.h"
 #include "platform/formato.h"
-#include "platform/twips.h"
+#include "platform/qt/twips.h"
 #include "shared/modulo.h"
 
 #include <QAction>
@@ -24,86 +25,23 @@
 
 namespace {
 
-const QString FONT_COMIC = QStringLiteral("Comic Sans MS");
-
-QFont comic(double punti, bool grassetto = false)
-{
-    QFont font(FONT_COMIC);
-    font.setPointSizeF(punti);
-    font.setBold(grassetto);
-    return font;
-}
-
-void coloraTesto(QWidget *w, const QColor &colore)
-{
-    QPalette tavolozza = w->palette();
-    tavolozza.setColor(QPalette::WindowText, colore);
-    w->setPalette(tavolozza);
-}
-
-void coloraSfondo(QWidget *w, const QColor &colore)
-{
-    QPalette tavolozza = w->palette();
-    tavolozza.setColor(QPalette::Window, colore);
-    w->setPalette(tavolozza);
-    w->setAutoFillBackground(true);
-}
-
 // Yellow scores, light yellow names: pure red and green; blue at half.
 const QColor GIALLO(255, 255, 0);
 const QColor GIALLO_CHIARO(255, 255, 128);
 
-QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w,
-                  double h, const QFont &font, const QColor &colore)
-{
-    auto *lbl = new QLabel(testo, genitore);
-    lbl->setObjectName(nome);
-    lbl->setFont(font);
-    coloraTesto(lbl, colore);
-    lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    posiziona(lbl, l, t, w, h);
-    return lbl;
-}
-
-QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa, double l, double t, double w,
-                 double h)
-{
-    auto *img = new QLabel(genitore);
-    img->setObjectName(nome);
-    img->setPixmap(QPixmap(risorsa));
-    img->setScaledContents(true);
-    posiziona(img, l, t, w, h);
-    img->lower();
-    return img;
-}
-
-QPushButton *pulsante(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w,
-                      double h)
-{
-    auto *cmd = new PulsanteACapo(testo, genitore);
-    cmd->setObjectName(nome);
-    posiziona(cmd, l, t, w, h);
-    return cmd;
-}
-
 struct Scheda {
     const char *caption;
     const char *toolTip;
-    const char *suono;
+    const QString &suono;  // played in the normal voice
 };
 
 const Scheda SCHEDE[4] = {
     {"Schermata iniziale e presentazione programma", "Schermata iniziale e presentazione programma",
-     "C:\\Varenzo\\Suoni\\Lotto\\inizio_programma.wav"},
-    {"Gioca", "Gioca i tuoi numeri", "C:\\Varenzo\\Suoni\\Lotto\\lotto_gioca.wav"},
-    {"Lotto", "Lotto", "C:\\Varenzo\\Suoni\\Lotto\\inizio_lotto.wav"},
-    {"Regolamento", "Regolamento", "C:\\Varenzo\\Suoni\\regolamento\\inizio_regolamento.wav"},
+     suoni::INIZIO_PROGRAMMA},
+    {"Gioca", "Gioca i tuoi numeri", suoni::LOTTO_GIOCA},
+    {"Lotto", "Lotto", suoni::INIZIO_LOTTO},
+    {"Regolamento", "Regolamento", suoni::INIZIO_REGOLAMENTO},
 };
-
-const QString SUONO_INIZIO = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\inizio_programma.wav");
-const QString SUONO_INIZIO_2 =
-    QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\il lotto quando vuoi da normalizzare.wav");
-const QString SUONO_NUOVA_PARTITA = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\nuova_partita.wav");
 
 } // namespace
 
@@ -131,7 +69,7 @@ Form_gioco::Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent)
 
     modulo.mmc = &mmc;
     modulo.dialoghi = &m_piattaforma.dialoghi;
-    mmc.FileName = QStringLiteral("C:\\Varenzo\\Suoni\\Vincite\\lotto_estratto.wav");
+    mmc.FileName = suoni::NOME_INIZIALE;
     cd_Directory.FileName = QStringLiteral("*.slott");
 
     crea_controlli();
@@ -404,19 +342,22 @@ void Form_gioco::Form_Load()
 {
     modulo.suoni_attivi = 1;
     modulo.suoni_spiritosi = 0;
-    modulo.file_schede = NESSUN_FILE_CARICATO;
-    lbl_filelottoschede->setText(modulo.file_schede);
     modulo.riempimento_in_corso = 0;
+    azzera_partita();
+    suona(suoni::INIZIO_PROGRAMMA);
+    suona(suoni::INIZIO_PROGRAMMA_2);
+    lbl_messaggio->setText(SUGGERIMENTO_INIZIALE);
+}
+
+void Form_gioco::azzera_partita()
+{
     modulo.punti = Importo::daIntero(10000);
     modulo.situazione = 0;
-    lbl_situazione->setText(formato_generale(modulo.situazione));
-    lbl_somma->setText(QStringLiteral("0"));
+    modulo.file_schede = NESSUN_FILE_CARICATO;
+    lbl_filelottoschede->setText(NESSUN_FILE_CARICATO);
     modulo.scheda_in_modifica = 0;
     lbl_vincita->setText(QStringLiteral("0"));
-    lbl_punti->setText(formato_generale(modulo.punti));
-    suona(SUONO_INIZIO);
-    suona(SUONO_INIZIO_2);
-    lbl_messaggio->setText(SUGGERIMENTO_INIZIALE);
+    mostra_etichette_dei_conti(Importo());
 }
 
 void Form_gioco::Form_Resize()
@@ -436,13 +377,26 @@ void Form_gioco::Form_Resize()
 
 void Form_gioco::Form_Activate()
 {
-    lbl_punti->setText(formato_generale(modulo.punti));
-    mostra_credito_in_caption();
+    mostra_credito();
 }
 
-void Form_gioco::mostra_credito_in_caption()
+void Form_gioco::mostra_credito()
 {
+    lbl_punti->setText(formato_generale(modulo.punti));
     setWindowTitle(PREFISSO_CAPTION + formato_generale(modulo.punti));
+}
+
+void Form_gioco::mostra_etichette_dei_conti(Importo posta)
+{
+    lbl_somma->setText(formato_generale(posta));
+    lbl_punti->setText(formato_generale(modulo.punti));
+    lbl_situazione->setText(formato_generale(modulo.situazione));
+}
+
+void Form_gioco::mostra_conti(Importo posta)
+{
+    mostra_etichette_dei_conti(posta);
+    mostra_credito();
 }
 
 void Form_gioco::resizeEvent(QResizeEvent *event)
@@ -488,9 +442,9 @@ void Form_gioco::TabStrip1_Click()
     for (int i = 0; i < 4; ++i)
         frmLotto[i]->setVisible(i == TabStrip1->SelectedItem() - 1);
     if (modulo.suoni_spiritosi == 1)
-        mmc.FileName = SUONO_CLICK;
+        mmc.FileName = suoni::CLICK;
     else
-        mmc.FileName = QString::fromUtf8(SCHEDE[TabStrip1->SelectedItem() - 1].suono);
+        mmc.FileName = SCHEDE[TabStrip1->SelectedItem() - 1].suono;
     suona();
 }
 
@@ -509,23 +463,15 @@ void Form_gioco::VScroll_Scroll()
 
 void Form_gioco::mnu_file_newgame_Click()
 {
-    suona(SUONO_CLICK);
-    modulo.punti = Importo::daIntero(10000);
+    suona(suoni::CLICK);
     lst_dagioca->clear();
     lst_esistenti->clear();
-    modulo.file_schede = NESSUN_FILE_CARICATO;
-    lbl_filelottoschede->setText(NESSUN_FILE_CARICATO);
-    lbl_somma->setText(QStringLiteral("0"));
-    modulo.scheda_in_modifica = 0;
-    lbl_punti->setText(formato_generale(modulo.punti));
-    modulo.situazione = 0;
-    lbl_vincita->setText(QStringLiteral("0"));
-    lbl_situazione->setText(formato_generale(modulo.situazione));
+    azzera_partita();
     lbl_messaggio->setText(SUGGERIMENTO_INIZIALE);
-    mostra_credito_in_caption();
-    suona(SUONO_INIZIO);
-    suona(SUONO_INIZIO_2);
-    suona(SUONO_NUOVA_PARTITA);
+    mostra_credito();
+    suona(suoni::INIZIO_PROGRAMMA);
+    suona(suoni::INIZIO_PROGRAMMA_2);
+    suona(suoni::NUOVA_PARTITA);
     for (int i = 0; i < 4; ++i)
         frmLotto[i]->setVisible(i == 0);
 }

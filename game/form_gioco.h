@@ -7,12 +7,18 @@
 
 #include "platform/controllo_multimediale.h"
 #include "platform/dialogo_comune.h"
+#include "platform/importo.h"
 #include "platform/piattaforma.h"
 
 #include <QMainWindow>
 
 #include <array>
 #include <cstdint>
+
+namespace pagamento {
+struct Vincita;
+}
+struct ErroreFile;
 
 class EtichettaCliccabile;
 class QAction;
@@ -141,8 +147,21 @@ public:
     void lbl_esci_Click();
     void Form_Terminate();
 
-    // The credit in the label and the caption, as every handler that moves it writes them.
-    void mostra_credito_in_caption();
+    // Win announcements: with sounds on, the control is stopped and the win
+    // sound of the bet on `ruota` named (the caller plays it); with sounds off
+    // the "Hai vinto!!" box. A wheel outside 0..9 announces nothing.
+    void annuncia_estratto(std::int16_t ruota);
+    void annuncia_ambo(std::int16_t ruota);
+    void annuncia_terno(std::int16_t ruota);
+    void annuncia_quaterna(std::int16_t ruota);
+    void annuncia_cinquina(std::int16_t ruota);
+
+    // The credit in "Punti:" and in the caption.
+    void mostra_credito();
+    // "Posta in gioco:" showing `posta`, the credit and the balance, caption included.
+    void mostra_conti(Importo posta);
+    // A set file that could not be read or written: the "Errore" box.
+    static void mostra_errore(const ErroreFile &errore);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -158,6 +177,16 @@ private:
     void crea_menu();
     void collega_eventi();
     void quando_cambia_finestra_attiva(QWindow *finestra);
+
+    // The start values of a game, shared by the load step and "Nuova partita":
+    // credit and balance, no set open, no ticket being changed, the labels.
+    void azzera_partita();
+    void mostra_etichette_dei_conti(Importo posta);
+    // The set at `percorso` becomes the open one, its titles listed.
+    void apri_insieme(const QString &percorso, const QStringList &titoli);
+    // Every winning bet of one wheel, announced and played in bet order.
+    void annuncia_vincita(const pagamento::Vincita &vincita, std::int16_t ruota);
+    void annuncia(int scommessa, std::int16_t ruota);
 
     piattaforma::Piattaforma m_piattaforma;
     bool m_primaAttivazione = true;

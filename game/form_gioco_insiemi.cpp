@@ -2,7 +2,7 @@
 
 #include "form_gioco.h"
 
-#include "game/scorri.h"
+#include "game/logica/scorri.h"
 #include "platform/formato.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
@@ -14,14 +14,6 @@ namespace {
 
 const QString FILTRO_INSIEMI = QStringLiteral("Lotto files (*.slott)|*.slott|");
 const QString PREFISSO_FILE_CARICATO = QStringLiteral("File caricato : ");
-const QString TITOLO_ERRORE = QStringLiteral("Errore");
-
-const QString SUONO_FILE_APERTO = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\file_aperto.wav");
-const QString SUONO_FILE_APERTO_SPIRITOSO = QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\file_aperto.wav");
-const QString SUONO_SOVRASCRIVERE = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\lotto_sovrascrivere.wav");
-const QString SUONO_SOVRASCRIVERE_SPIRITOSO =
-    QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\lotto_sovrascrivere_pollame.wav");
-const QString SUONO_PERSO = QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\perso.wav");
 
 // Gives back the stakes of the tickets in play, found in the records of the
 // set they were moved from.
@@ -30,18 +22,15 @@ void rimborsa_in_gioco(Form_gioco &form, const std::vector<tipo_scheda> &records
     modulo.somma = Importo();
     scorri::scorri_schede_in_gioco(records, inGioco, [] { modulo.somma += posta_giocata(modulo.scheda); });
     modulo.punti += modulo.somma;
-    form.lbl_punti->setText(formato_generale(modulo.punti));
-    form.mostra_credito_in_caption();
     modulo.situazione += modulo.somma.comeDouble();
-    form.lbl_situazione->setText(formato_generale(modulo.situazione));
-    form.lbl_somma->setText(QStringLiteral("0"));
+    form.mostra_conti(Importo());
 }
 
 } // namespace
 
 void Form_gioco::cmd_carica_Click()
 {
-    suona(SUONO_CLICK);
+    suona(suoni::CLICK);
     cd_Directory.Filter = FILTRO_INSIEMI;
     if (!cd_Directory.ShowOpen())
         return;
@@ -59,7 +48,7 @@ void Form_gioco::cmd_carica_Click()
         nuovoInsieme = file_schede::leggi_tutti(scelto);
     } catch (const ErroreFile &errore) {
         modulo.scheda = schedaPrima;
-        errore.mostra();
+        mostra_errore(errore);
         return;
     }
 
@@ -68,21 +57,31 @@ void Form_gioco::cmd_carica_Click()
     if (!nuovoInsieme.empty())
         modulo.scheda = nuovoInsieme.back();
 
-    modulo.file_schede = scelto;
-    lbl_messaggio->setText(SUGGERIMENTO_DOPPIO_CLIC);
-    lst_esistenti->clear();
-    lst_dagioca->clear();
     QStringList titoli;
     titoli.reserve(qsizetype(nuovoInsieme.size()));
     for (const tipo_scheda &scheda : nuovoInsieme)
         titoli.append(scheda.titolo);
+    apri_insieme(scelto, titoli);
+}
+
+void Form_gioco::mostra_errore(const ErroreFile &errore)
+{
+    msgbox(errore.messaggio(), piattaforma::Pulsanti::Ok, TITOLO_ERRORE);
+}
+
+void Form_gioco::apri_insieme(const QString &percorso, const QStringList &titoli)
+{
+    modulo.file_schede = percorso;
+    lbl_messaggio->setText(SUGGERIMENTO_DOPPIO_CLIC);
+    lst_esistenti->clear();
+    lst_dagioca->clear();
     lst_esistenti->addItems(titoli);
     lbl_filelottoschede->setText(PREFISSO_FILE_CARICATO + modulo.file_schede);
 }
 
 void Form_gioco::cmd_newinsie_Click()
 {
-    suona(SUONO_CLICK);
+    suona(suoni::CLICK);
     QString scelto;
     for (;;) {
         cd_Directory.Filter = FILTRO_INSIEMI;
@@ -93,7 +92,7 @@ void Form_gioco::cmd_newinsie_Click()
         const bool insiemeAperto = modulo.file_schede != NESSUN_FILE_CARICATO
                                    && lbl_filelottoschede->text() == PREFISSO_FILE_CARICATO + modulo.file_schede;
         if (insiemeAperto) {
-            avvisa(SUONO_FILE_APERTO, SUONO_FILE_APERTO_SPIRITOSO, QStringLiteral("L'insieme di schedine, è già aperto"),
+            avvisa(suoni::FILE_APERTO, suoni::FILE_APERTO_SPIRITOSO, QStringLiteral("L'insieme di schedine, è già aperto"),
                    TITOLO_ERRORE);
             return;
         }
@@ -103,14 +102,14 @@ void Form_gioco::cmd_newinsie_Click()
         try {
             lunghezza = file_schede::apri_e_misura(scelto);
         } catch (const ErroreFile &errore) {
-            errore.mostra();
+            mostra_errore(errore);
             return;
         }
         if (lunghezza < 1)
             break;
 
         // The one question of the game: heard first, then always shown.
-        suona(modulo.suoni_spiritosi == 1 ? SUONO_SOVRASCRIVERE_SPIRITOSO : SUONO_SOVRASCRIVERE);
+        suona(modulo.suoni_spiritosi == 1 ? suoni::SOVRASCRIVERE_SPIRITOSO : suoni::SOVRASCRIVERE);
         if (msgbox(QStringLiteral("Il file è già esistente,sovrascriverlo?"), piattaforma::Pulsanti::SiNo,
                    QStringLiteral("Avviso"))
             == piattaforma::Risposta::No) {
@@ -118,19 +117,15 @@ void Form_gioco::cmd_newinsie_Click()
             continue;
         }
         if (modulo.suoni_spiritosi == 1)
-            suona(SUONO_PERSO);
+            suona(suoni::PERSO);
         try {
             file_schede::elimina(scelto);
         } catch (const ErroreFile &errore) {
-            errore.mostra();
+            mostra_errore(errore);
             return;
         }
         break;
     }
 
-    modulo.file_schede = scelto;
-    lbl_messaggio->setText(SUGGERIMENTO_DOPPIO_CLIC);
-    lst_esistenti->clear();
-    lst_dagioca->clear();
-    lbl_filelottoschede->setText(PREFISSO_FILE_CARICATO + modulo.file_schede);
+    apri_insieme(scelto, {});
 }

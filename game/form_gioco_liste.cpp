@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString SUONO_PUNTI_INSUFFICIENTI = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\lotto_punti_insufficienti.wav");
-const QString SUONO_PUNTI_INSUFFICIENTI_SPIRITOSO = QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\punti_4.wav");
 const QString TESTO_RIFIUTO_TUTTE = QStringLiteral("Non hai abbastanza punti!Ne hai ");
 const QString TESTO_RIFIUTO_SELEZIONATE = QStringLiteral("Non hai abbastanza punti per fare queste giocate,ne hai ");
 
@@ -79,7 +77,7 @@ void sposta_titoli(QListWidget *da, QListWidget *a, Quali quali)
 // One click of ">>", ">", "<" or "<<".
 void sposta(Form_gioco &form, Quali quali, Verso verso)
 {
-    suona(SUONO_CLICK);
+    suona(suoni::CLICK);
     QListWidget *da = verso == Verso::InGioco ? form.lst_esistenti : form.lst_dagioca;
     QListWidget *a = verso == Verso::InGioco ? form.lst_dagioca : form.lst_esistenti;
     if (quali == Quali::Tutte && da->count() == 0)
@@ -91,7 +89,7 @@ void sposta(Form_gioco &form, Quali quali, Verso verso)
     try {
         somma = somma_delle_poste(voci(da, quali));
     } catch (const ErroreFile &errore) {
-        errore.mostra();
+        Form_gioco::mostra_errore(errore);
         return;
     }
     modulo.somma = somma;
@@ -102,7 +100,7 @@ void sposta(Form_gioco &form, Quali quali, Verso verso)
             const QString testo = (quali == Quali::Tutte ? TESTO_RIFIUTO_TUTTE : TESTO_RIFIUTO_SELEZIONATE)
                                   + formato_generale(modulo.punti) + QStringLiteral(" e te ne servono ")
                                   + formato_generale(modulo.somma);
-            avvisa(SUONO_PUNTI_INSUFFICIENTI, SUONO_PUNTI_INSUFFICIENTI_SPIRITOSO, testo, QStringLiteral("Errore"));
+            avvisa(suoni::PUNTI_INSUFFICIENTI, suoni::PUNTI_INSUFFICIENTI_SPIRITOSO, testo, TITOLO_ERRORE);
             return;
         }
         modulo.punti -= modulo.somma;
@@ -112,10 +110,7 @@ void sposta(Form_gioco &form, Quali quali, Verso verso)
         modulo.situazione += modulo.somma.comeDouble();
     }
 
-    form.lbl_somma->setText(formato_generale(modulo.somma));
-    form.lbl_punti->setText(formato_generale(modulo.punti));
-    form.mostra_credito_in_caption();
-    form.lbl_situazione->setText(formato_generale(modulo.situazione));
+    form.mostra_conti(modulo.somma);
 
     sposta_titoli(da, a, quali);
 }

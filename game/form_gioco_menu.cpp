@@ -10,7 +10,7 @@
 void Form_gioco::mnu_cmd_suoni_Click()
 {
     // The option has not changed yet: the click is heard only when sounds were on.
-    suona(SUONO_CLICK);
+    suona(suoni::CLICK);
     if (modulo.suoni_attivi == 0) {
         mnu_cmd_suoni->setText(QStringLiteral("Disabilita i suoni"));
         modulo.suoni_attivi = 1;
@@ -22,7 +22,7 @@ void Form_gioco::mnu_cmd_suoni_Click()
 
 void Form_gioco::mnu_cmd_spirito_Click()
 {
-    suona(SUONO_CLICK);
+    suona(suoni::CLICK);
     if (modulo.suoni_spiritosi == 0) {
         mnu_cmd_spirito->setText(QStringLiteral("Suoni normali"));
         modulo.suoni_spiritosi = 1;
@@ -35,17 +35,17 @@ void Form_gioco::mnu_cmd_spirito_Click()
 void Form_gioco::cmd_esci_Click()
 {
     // Only sounds: the program goes on.
-    suona(SUONO_CLICK);
+    suona(suoni::CLICK);
     if (modulo.suoni_spiritosi == 1) {
-        suona(QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\Errore_Nooo_non_puoi.wav"));
-        suona(QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\non_uscire.wav"));
+        suona(suoni::ERRORE_NOOO_NON_PUOI);
+        suona(suoni::NON_USCIRE);
     }
-    suona(QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\fine.wav"));
+    suona(suoni::FINE);
 }
 
 void Form_gioco::lbl_esci_Click()
 {
-    suona(QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\visiiii.wav"));
+    suona(suoni::VISIIII);
     m_piattaforma.fine.termina();
 }
 

@@ -2,9 +2,9 @@
 
 #include "form_gioco.h"
 
-#include "game/estrazione.h"
-#include "game/pagamento.h"
-#include "game/scorri.h"
+#include "game/logica/estrazione.h"
+#include "game/logica/pagamento.h"
+#include "game/logica/scorri.h"
 #include "platform/formato.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
@@ -17,41 +17,8 @@
 namespace {
 
 const QString TESTO_NESSUNA_SCHEDINA = QStringLiteral("Devi selezionare almeno una schedina da giocare");
-const QString SUONO_NESSUNA_SCHEDINA = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\lotto_carica_schedine.wav");
-const QString SUONO_NESSUNA_SCHEDINA_SPIRITOSO =
-    QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\seleziona_sched.wav");
-const QString SUONO_GAME_OVER = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\lotto_game_over.wav");
-const QString SUONO_GAME_OVER_SPIRITOSO = QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\game_over_fatal.wav");
-const QString SUONO_HAI_VINTO = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\lotto_hai_vinto.wav");
-const QString SUONO_HAI_VINTO_SPIRITOSO = QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\hai_vindo.wav");
 
 const Importo CREDITO_DELLA_VITTORIA = Importo::daIntero(10000000);
-
-// Whether the ticket plays wheel w: every wheel with "TUTTE", else its own flags.
-bool gioca_la_ruota(const tipo_scheda &scheda, int w)
-{
-    return scheda.ruote[10] == 1 || scheda.ruote[size_t(w)] == 1;
-}
-
-// R: the wheels the ticket plays, 10 for "TUTTE".
-int quante_ruote(const tipo_scheda &scheda)
-{
-    if (scheda.ruote[10] == 1)
-        return 10;
-    int r = 0;
-    for (int w = 0; w < 10; ++w)
-        r += scheda.ruote[size_t(w)] == 1 ? 1 : 0;
-    return r;
-}
-
-// N: the filled number slots, wherever they lie.
-int quanti_numeri(const tipo_scheda &scheda)
-{
-    int n = 0;
-    for (int k = 0; k < 10; ++k)
-        n += scheda.numeri[size_t(k)] != 0 ? 1 : 0;
-    return n;
-}
 
 // The ticket's numbers among the five drawn on wheel w.
 int indovinati_sulla_ruota(const tipo_scheda &scheda, const estrazione::Tabella &estratti, int w)
@@ -67,14 +34,59 @@ int indovinati_sulla_ruota(const tipo_scheda &scheda, const estrazione::Tabella 
     return h;
 }
 
+// The words of the win messages; wheel 1 is spelt "Cogliari" there.
+constexpr std::array<const char *, 5> SCOMMESSA_TESTO = {"Estratto", "Ambo", "Terno", "Quaterna", "Cinquina"};
+constexpr std::array<const char *, 10> RUOTA_TESTO = {"Bari",   "Cogliari", "Firenze", "Genova", "Milano",
+                                                      "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
+
 } // namespace
+
+// --- Win announcements ----------------------------------------------------------
+
+// Win sounds have one voice only, and "Close" goes to the control before the
+// file is named: the payout plays the file right after.
+void Form_gioco::annuncia(int scommessa, std::int16_t ruota)
+{
+    const bool ruotaValida = ruota >= 0 && ruota <= 9;
+    if (modulo.suoni_attivi == 1) {
+        mmc.Command(QStringLiteral("Close"));
+        if (ruotaValida)
+            mmc.FileName = suoni::vincita(scommessa, ruota);
+    } else if (ruotaValida) {
+        msgbox(QStringLiteral("Complimenti!%1 su %2!")
+                   .arg(QLatin1String(SCOMMESSA_TESTO.at(size_t(scommessa))),
+                        QLatin1String(RUOTA_TESTO.at(size_t(ruota)))),
+               piattaforma::Pulsanti::Ok, QStringLiteral("Hai vinto!!"));
+    }
+}
+
+void Form_gioco::annuncia_estratto(std::int16_t ruota) { annuncia(0, ruota); }
+void Form_gioco::annuncia_ambo(std::int16_t ruota) { annuncia(1, ruota); }
+void Form_gioco::annuncia_terno(std::int16_t ruota) { annuncia(2, ruota); }
+void Form_gioco::annuncia_quaterna(std::int16_t ruota) { annuncia(3, ruota); }
+void Form_gioco::annuncia_cinquina(std::int16_t ruota) { annuncia(4, ruota); }
+
+void Form_gioco::annuncia_vincita(const pagamento::Vincita &vincita, std::int16_t ruota)
+{
+    using Annunciatore = void (Form_gioco::*)(std::int16_t);
+    static constexpr std::array<Annunciatore, 5> ANNUNCIATORI = {
+        &Form_gioco::annuncia_estratto, &Form_gioco::annuncia_ambo, &Form_gioco::annuncia_terno,
+        &Form_gioco::annuncia_quaterna, &Form_gioco::annuncia_cinquina};
+    for (size_t k = 0; k < ANNUNCIATORI.size(); ++k)
+        if (vincita.vincenti[k]) {
+            (this->*ANNUNCIATORI[k])(ruota);
+            suona();
+        }
+}
+
+// --- The turn -------------------------------------------------------------------
 
 void Form_gioco::cmd_gioca_Click()
 {
-    suona(SUONO_CLICK);
+    suona(suoni::CLICK);
     if (lst_dagioca->count() == 0) {
-        avvisa(SUONO_NESSUNA_SCHEDINA, SUONO_NESSUNA_SCHEDINA_SPIRITOSO, TESTO_NESSUNA_SCHEDINA,
-               QStringLiteral("Errore"));
+        avvisa(suoni::CARICA_SCHEDINE, suoni::CARICA_SCHEDINE_SPIRITOSO, TESTO_NESSUNA_SCHEDINA,
+               TITOLO_ERRORE);
         return;
     }
 
@@ -84,7 +96,7 @@ void Form_gioco::cmd_gioca_Click()
     try {
         records = file_schede::leggi_tutti(modulo.file_schede);
     } catch (const ErroreFile &errore) {
-        errore.mostra();
+        mostra_errore(errore);
         return;
     }
 
@@ -114,10 +126,11 @@ void Form_gioco::cmd_gioca_Click()
             if (!gioca_la_ruota(scheda, w) || indovinati[size_t(w)] < 1)
                 continue;
             // Each announcement is made before its wheel's amount reaches the labels.
-            const double x = pagamento::calcola_vincita(static_cast<std::int16_t>(N),
-                                                        static_cast<std::int16_t>(indovinati[size_t(w)]),
-                                                        static_cast<std::int16_t>(R));
-            const double vincita = std::floor(x);
+            const pagamento::Vincita x = pagamento::calcola_vincita(
+                static_cast<std::int16_t>(N), static_cast<std::int16_t>(indovinati[size_t(w)]),
+                static_cast<std::int16_t>(R));
+            annuncia_vincita(x, static_cast<std::int16_t>(w));
+            const double vincita = std::floor(x.importo);
             vincita_totale += vincita;
             lbl_vincita->setText(formato_generale(vincita_totale));
             modulo.situazione += vincita;
@@ -127,8 +140,7 @@ void Form_gioco::cmd_gioca_Click()
     };
     const auto aggiorna_etichette = [&] {
         lbl_vincita->setText(formato_generale(vincita_totale));
-        lbl_punti->setText(formato_generale(modulo.punti));
-        mostra_credito_in_caption();
+        mostra_credito();
     };
     const QStringList inGioco = titoli_della_lista(lst_dagioca);
     scorri::scorri_schede_in_gioco(records, inGioco, valuta_e_paga, aggiorna_etichette);
@@ -140,9 +152,9 @@ void Form_gioco::cmd_gioca_Click()
 
     if (modulo.punti == Importo()) {
         // No title of its own: the box carries the application's.
-        avvisa(SUONO_GAME_OVER, SUONO_GAME_OVER_SPIRITOSO, QStringLiteral("Game Over"), QString());
+        avvisa(suoni::GAME_OVER, suoni::GAME_OVER_SPIRITOSO, QStringLiteral("Game Over"), QString());
     } else if (modulo.punti > CREDITO_DELLA_VITTORIA) {
-        avvisa(SUONO_HAI_VINTO, SUONO_HAI_VINTO_SPIRITOSO, QStringLiteral("Complimenti!!!Hai finito il giocooooo"),
+        avvisa(suoni::HAI_VINTO, suoni::HAI_VINTO_SPIRITOSO, QStringLiteral("Complimenti!!!Hai finito il giocooooo"),
                QStringLiteral("Complimentiiiiii"));
         mnu_file_newgame_Click();
     }

@@ -3,7 +3,7 @@
 // locale's decimal separator and only the digits a value needs
 // ("10000", "0,5", "-12,25" under an Italian locale).
 
-#include "shared/importo.h"
+#include "platform/importo.h"
 
 #include <QString>
 

@@ -1,7 +1,5 @@
 #include "percorsi_suoni.h"
 
-#include "shared/modulo.h"
-
 #include <QCoreApplication>
 #include <QDir>
 

@@ -4,6 +4,10 @@
 // <bin>/../share/lotto/suoni, in the build tree and in an installed tree alike.
 
 #include <QString>
+#include <QStringView>
+
+// The folder every sound path begins with, as the game names it.
+inline constexpr QStringView PREFISSO_SUONI = u"C:\\Varenzo\\Suoni\\";
 
 // The folder that "C:\Varenzo\Suoni\" stands for.
 QString cartella_suoni();

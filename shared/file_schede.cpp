@@ -287,11 +287,6 @@ QString ErroreFile::messaggio() const
     return modello.arg(percorso, motivo);
 }
 
-void ErroreFile::mostra() const
-{
-    msgbox(messaggio(), piattaforma::Pulsanti::Ok, QStringLiteral("Errore"));
-}
-
 namespace file_schede {
 
 QByteArray in_cp1252(QStringView testo)

@@ -30,8 +30,6 @@ struct ErroreFile {
     // The Italian text shown to the player in the "Errore" box, e.g.
     // Impossibile aprire il file "/x/y.slott": Permesso negato
     QString messaggio() const;
-    // Tells the player: an OK-only box titled "Errore" with the text above.
-    void mostra() const;
 };
 
 namespace file_schede {

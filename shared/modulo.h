@@ -3,17 +3,19 @@
 // process, and the routines that play sounds and give notices.
 // Handlers read and write these variables directly.
 
-#include "importo.h"
-#include "tipo_scheda.h"
+#include "platform/importo.h"
 #include "platform/piattaforma.h"
+#include "suoni.h"
+#include "tipo_scheda.h"
 
 #include <QString>
 
 class ControlloMultimediale;
 
 inline const QString NESSUN_FILE_CARICATO = QStringLiteral("Nessun file caricato");
-inline const QString PREFISSO_SUONI = QStringLiteral("C:\\Varenzo\\Suoni\\");
-inline const QString SUONO_CLICK = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\click.wav");
+// Titles of the message boxes: refusals and errors, and the other notices.
+inline const QString TITOLO_ERRORE = QStringLiteral("Errore");
+inline const QString TITOLO_AVVISO = QStringLiteral("Avviso");
 
 struct Modulo {
     tipo_scheda scheda;                 // the one record buffer of every file read and write

@@ -3,7 +3,7 @@
 // signal handling alone. Run on SDL's silent "dummy" driver, which consumes
 // sound at the real rate.
 
-#include "platform/audio_sdl.h"
+#include "platform/qt/audio_sdl.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 // The draw: the number each random value gives, the order in which the values
 // are used, the redraw of repeats, and many draws of the real generator.
 
-#include "game/estrazione.h"
-#include "platform/casuale.h"
+#include "game/logica/estrazione.h"
+#include "platform/qt/casuale.h"
 #include "supporto/finti.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // pages and "Nuova partita", driven through the real widgets.
 
 #include "game/form_gioco.h"
-#include "platform/controlli.h"
+#include "platform/qt/controlli.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
 #include "supporto/principale.h"

@@ -1,7 +1,7 @@
 // The general number format and the fixed-point amount behind credit and stakes.
 
 #include "platform/formato.h"
-#include "shared/importo.h"
+#include "platform/importo.h"
 
 #include <QLocale>
 #include <QTest>

@@ -4,7 +4,7 @@
 // file errors that must leave the game as it was.
 
 #include "game/form_gioco.h"
-#include "platform/controlli.h"
+#include "platform/qt/controlli.h"
 #include "platform/formato.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
@@ -94,10 +94,7 @@ struct Partita {
             form.lst_dagioca->addItem(titolo20(t));
         modulo.punti -= posta;
         modulo.situazione -= posta.comeDouble();
-        form.lbl_punti->setText(formato_generale(modulo.punti));
-        form.lbl_situazione->setText(formato_generale(modulo.situazione));
-        form.lbl_somma->setText(formato_generale(posta));
-        form.mostra_credito_in_caption();
+        form.mostra_conti(posta);
     }
 
     // Everything the player sees of the credit, the lists and the open set.

@@ -3,7 +3,7 @@
 // the two lists. Sets are real files, loaded through "CARICA INSIEME DI SCHEDE".
 
 #include "game/form_gioco.h"
-#include "platform/controlli.h"
+#include "platform/qt/controlli.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
@@ -21,6 +21,9 @@
 #include <QTest>
 
 namespace {
+
+const QString CLICK = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\click.wav");
+
 
 // A ticket with the given bets: bet k (1..5) played when its flag is 1; its
 // stake stored whatever the flag.
@@ -171,7 +174,7 @@ private slots:
             QCOMPARE(t.finta.dialoghi.messaggi[0].titolo, QStringLiteral("Errore"));
         } else {
             QCOMPARE(t.finta.audio.suonati,
-                     QStringList({SUONO_CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_punti_insufficienti.wav"
+                     QStringList({CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_punti_insufficienti.wav"
                                                          : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\punti_4.wav"}));
             QVERIFY(t.finta.dialoghi.messaggi.isEmpty());
         }

@@ -2,7 +2,8 @@
 // File > "Esci", the exit area and the closing of the window.
 
 #include "game/form_gioco.h"
-#include "platform/controlli.h"
+#include "platform/percorsi_suoni.h"
+#include "platform/qt/controlli.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
 #include "supporto/principale.h"

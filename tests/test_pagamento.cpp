@@ -1,10 +1,8 @@
-// The payout: the multiplier table, the combination counts, the exact amount of
-// a win on one wheel and the announcement of every winning bet, spoken or shown.
+// The payout: the multiplier table, the combination counts, and the exact
+// amount of a win on one wheel with the bets that won it.
 
-#include "game/pagamento.h"
-#include "platform/controllo_multimediale.h"
+#include "game/logica/pagamento.h"
 #include "shared/modulo.h"
-#include "supporto/finti.h"
 
 #include <QTest>
 
@@ -12,17 +10,6 @@
 #include <limits>
 
 namespace {
-
-// Every command the multimedia control sends, with the file it opens.
-class RegistroComandi : public piattaforma::DispositivoAudio {
-public:
-    void apri(const QString &nomeFile) override { comandi.append(QStringLiteral("Open ") + nomeFile); }
-    void riproduci() override { comandi.append(QStringLiteral("Play")); }
-    void chiudi() override { comandi.append(QStringLiteral("Close")); }
-    QStringList comandi;
-};
-
-const QString CARTELLA_VINCITE = QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\");
 
 // Exact comparison of doubles: QCOMPARE would accept a near miss.
 #define VERIFICA_DOUBLE_ESATTO(ottenuto, atteso)                                                                      \
@@ -47,16 +34,6 @@ std::int64_t binomiale(int n, int k)
 class TestPagamento : public QObject {
     Q_OBJECT
 
-    RegistroComandi m_dispositivo;
-    ControlloMultimediale m_mmc{m_dispositivo};
-    DialoghiScriptati m_dialoghi;
-
-    void azzera()
-    {
-        m_dispositivo.comandi.clear();
-        m_dialoghi.azzera();
-    }
-
     // A ticket whose played bets all carry `puntata`; the bets not played
     // carry a stake of their own, which must never count.
     static void preparaScheda(const QList<int> &giocate, Importo puntata)
@@ -70,21 +47,6 @@ class TestPagamento : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        modulo.mmc = &m_mmc;
-        modulo.dialoghi = &m_dialoghi;
-        modulo.suoni_attivi = 1;
-        modulo.suoni_spiritosi = 0;
-        azzera();
-    }
-
-    void cleanup()
-    {
-        modulo.mmc = nullptr;
-        modulo.dialoghi = nullptr;
-    }
-
     // Each multiplier is the base multiple over the combinations, cut to one
     // decimal (the Terno on nine numbers to two); the whole ones are applied
     // in fixed point, the others are the nearest double to the decimal.
@@ -150,7 +112,7 @@ private slots:
         QTest::addColumn<int>("ruote");
         QTest::addColumn<int>("ruota");
         QTest::addColumn<double>("atteso");
-        QTest::addColumn<QStringList>("annunciate");  // bet words of the winning bets, in order
+        QTest::addColumn<QStringList>("vincenti");    // the bets that won, in order
 
         const qint64 uno = 10000;
         QTest::newRow("estratto") << 1 << QList<int>{1} << uno << 1 << 1 << 0 << 11.2 << QStringList{"Estratto"};
@@ -200,9 +162,8 @@ private slots:
             << QStringList{"Cinquina"};
     }
 
-    // The same amount whether the wins are spoken or shown; with sounds off
-    // one "Hai vinto!!" box per winning bet, with sounds on the bet's win
-    // sound, stopped before and played right after, in both voices.
+    // The exact amount, each step rounded to a double in its order, and the
+    // bets that won it; the bets not played never count, whatever they store.
     void calcola_vincita()
     {
         QFETCH(int, numeri);
@@ -212,108 +173,21 @@ private slots:
         QFETCH(int, ruote);
         QFETCH(int, ruota);
         QFETCH(double, atteso);
-        QFETCH(QStringList, annunciate);
-
-        const char *testoRuota[10] = {"Bari", "Cogliari", "Firenze", "Genova", "Milano",
-                                      "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
-        const char *fileRuota[10] = {"bari", "cagliari", "firenze", "genova", "milano",
-                                     "napoli", "palermo", "roma", "torino", "venezia"};
-        QStringList testiAttesi;
-        QStringList comandiAttesi;
-        for (const QString &scommessa : annunciate) {
-            testiAttesi.append(QStringLiteral("Complimenti!%1 su %2!").arg(scommessa, testoRuota[ruota]));
-            comandiAttesi << QStringLiteral("Close")
-                          << QStringLiteral("Open ") + CARTELLA_VINCITE + scommessa.toLower() + QLatin1Char('_') +
-                                 fileRuota[ruota] + QStringLiteral(".wav")
-                          << QStringLiteral("Play") << QStringLiteral("Close");
-        }
+        QFETCH(QStringList, vincenti);
 
         preparaScheda(giocate, Importo::daDecimillesimi(puntata));
         modulo.ruota_corrente = ruota;
         pagamento::calcola_combinazioni(static_cast<std::int16_t>(numeri));
-        const auto vincita = [&] {
-            return pagamento::calcola_vincita(static_cast<std::int16_t>(numeri), static_cast<std::int16_t>(indovinati),
-                                              static_cast<std::int16_t>(ruote));
-        };
+        const pagamento::Vincita vincita = pagamento::calcola_vincita(
+            static_cast<std::int16_t>(numeri), static_cast<std::int16_t>(indovinati), static_cast<std::int16_t>(ruote));
+        VERIFICA_DOUBLE_ESATTO(vincita.importo, atteso);
 
-        modulo.suoni_attivi = 0;
-        azzera();
-        VERIFICA_DOUBLE_ESATTO(vincita(), atteso);
-        QStringList testi, titoli;
-        for (const MessaggioMostrato &m : std::as_const(m_dialoghi.messaggi)) {
-            testi.append(m.testo);
-            titoli.append(m.titolo);
-            QCOMPARE(m.pulsanti, piattaforma::Pulsanti::Ok);
-        }
-        QCOMPARE(testi, testiAttesi);
-        QCOMPARE(titoli, QStringList(testiAttesi.size(), QStringLiteral("Hai vinto!!")));
-        QVERIFY(m_dispositivo.comandi.isEmpty());
-
-        for (const int spiritosi : {0, 1}) {
-            modulo.suoni_attivi = 1;
-            modulo.suoni_spiritosi = spiritosi;
-            azzera();
-            VERIFICA_DOUBLE_ESATTO(vincita(), atteso);
-            QCOMPARE(m_dispositivo.comandi, comandiAttesi);
-            QVERIFY(m_dialoghi.messaggi.isEmpty());
-        }
-    }
-
-    void annunciatori_data()
-    {
-        QTest::addColumn<int>("scommessa"); // 1 Estratto .. 5 Cinquina
-        QTest::addColumn<int>("ruota");
-        QTest::addColumn<QString>("file");  // empty: no file is named
-        QTest::addColumn<QString>("testo"); // empty: no box
-        QTest::newRow("estratto Bari") << 1 << 0 << "estratto_bari.wav" << "Complimenti!Estratto su Bari!";
-        QTest::newRow("terno Cagliari") << 3 << 1 << "terno_cagliari.wav" << "Complimenti!Terno su Cogliari!";
-        QTest::newRow("ambo Roma") << 2 << 7 << "ambo_roma.wav" << "Complimenti!Ambo su Roma!";
-        QTest::newRow("quaterna Milano") << 4 << 4 << "quaterna_milano.wav" << "Complimenti!Quaterna su Milano!";
-        QTest::newRow("cinquina Venezia") << 5 << 9 << "cinquina_venezia.wav" << "Complimenti!Cinquina su Venezia!";
-        QTest::newRow("ruota TUTTE") << 2 << 10 << QString() << QString();
-        QTest::newRow("ruota negativa") << 5 << -1 << QString() << QString();
-    }
-
-    // An announcer only prepares the sound: it stops the control and names
-    // the file, even in the witty voice; with a wheel out of range it only stops.
-    void annunciatori()
-    {
-        QFETCH(int, scommessa);
-        QFETCH(int, ruota);
-        QFETCH(QString, file);
-        QFETCH(QString, testo);
-        void (*const annunciatore[6])(std::int16_t) = {nullptr,
-                                                       pagamento::annuncia_estratto,
-                                                       pagamento::annuncia_ambo,
-                                                       pagamento::annuncia_terno,
-                                                       pagamento::annuncia_quaterna,
-                                                       pagamento::annuncia_cinquina};
-        const QString prima = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\click.wav");
-
-        for (const int spiritosi : {0, 1}) {
-            modulo.suoni_attivi = 1;
-            modulo.suoni_spiritosi = spiritosi;
-            m_mmc.FileName = prima;
-            azzera();
-            annunciatore[scommessa](static_cast<std::int16_t>(ruota));
-            QCOMPARE(m_dispositivo.comandi, QStringList{QStringLiteral("Close")});
-            QCOMPARE(m_mmc.FileName, file.isEmpty() ? prima : CARTELLA_VINCITE + file);
-            QVERIFY(m_dialoghi.messaggi.isEmpty());
-        }
-
-        modulo.suoni_attivi = 0;
-        m_mmc.FileName = prima;
-        azzera();
-        annunciatore[scommessa](static_cast<std::int16_t>(ruota));
-        QVERIFY(m_dispositivo.comandi.isEmpty());
-        QCOMPARE(m_mmc.FileName, prima);
-        if (testo.isEmpty()) {
-            QVERIFY(m_dialoghi.messaggi.isEmpty());
-        } else {
-            QCOMPARE(m_dialoghi.messaggi.size(), 1);
-            QCOMPARE(m_dialoghi.messaggi[0].testo, testo);
-            QCOMPARE(m_dialoghi.messaggi[0].titolo, QStringLiteral("Hai vinto!!"));
-        }
+        const char *const nomi[5] = {"Estratto", "Ambo", "Terno", "Quaterna", "Cinquina"};
+        QStringList ottenute;
+        for (int k = 0; k < 5; ++k)
+            if (vincita.vincenti[size_t(k)])
+                ottenute.append(QLatin1String(nomi[k]));
+        QCOMPARE(ottenute, vincenti);
     }
 };
 

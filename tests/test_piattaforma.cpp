@@ -3,9 +3,9 @@
 // language), the common dialog's file name, twips.
 
 #include "platform/controllo_multimediale.h"
-#include "platform/dialoghi_qt.h"
+#include "platform/qt/dialoghi_qt.h"
 #include "platform/dialogo_comune.h"
-#include "platform/twips.h"
+#include "platform/qt/twips.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
 #include "supporto/principale.h"

@@ -3,7 +3,7 @@
 // under the text drawn over it, and the rules say what the game really does.
 
 #include "game/form_gioco.h"
-#include "platform/twips.h"
+#include "platform/qt/twips.h"
 #include "supporto/finti.h"
 #include "supporto/principale.h"
 

@@ -1,7 +1,7 @@
 // The walk of the tickets in play: the order in which it finds the titles,
 // the records it reads on its way, and its end when a title cannot be found.
 
-#include "game/scorri.h"
+#include "game/logica/scorri.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 #include "supporto/insiemi.h"

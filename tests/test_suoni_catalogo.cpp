@@ -1,12 +1,11 @@
 // The sound folder made at build time holds every sound the program can
 // play, each a WAV file that SDL reads, and nothing else.
 //
-// "Every sound the program can play" is read from the program's own sources:
-// every string literal naming a WAV below the sound prefix, plus the 50 win
-// sounds that the payout builds from a bet word and a wheel word.
+// "Every sound the program can play" is the game's table of sounds; no
+// source names a sound outside it.
 
 #include "platform/percorsi_suoni.h"
-#include "shared/modulo.h"
+#include "shared/suoni.h"
 
 #include <SDL.h>
 
@@ -25,82 +24,6 @@ const QString SORGENTI = QStringLiteral(LOTTO_SORGENTI);
 const QString SUONI = QStringLiteral(LOTTO_CARTELLA_SUONI_COSTRUITA);
 const QString CATALOGO = QStringLiteral(LOTTO_CATALOGO);
 
-// The control's initial file name: set once at start-up, never played.
-const QString MAI_SUONATO = QStringLiteral("C:\\Varenzo\\Suoni\\Vincite\\lotto_estratto.wav");
-
-const char *const SCOMMESSE[] = {"estratto", "ambo", "terno", "quaterna", "cinquina"};
-const char *const RUOTE[] = {"bari",   "cagliari", "firenze", "genova", "milano",
-                             "napoli", "palermo",  "roma",    "torino", "venezia"};
-
-QStringList vincite()
-{
-    QStringList nomi;
-    for (const char *scommessa : SCOMMESSE)
-        for (const char *ruota : RUOTE)
-            nomi.append(QStringLiteral("Ruote e Vincite/%1_%2.wav").arg(QLatin1String(scommessa), QLatin1String(ruota)));
-    return nomi;
-}
-
-// Every file the sound folder must hold, below the folder, with "/".
-QStringList catalogo_atteso()
-{
-    QStringList nomi = {
-        // The normal voice, the click and the sounds of the tabs.
-        "Lotto/click.wav",
-        "Lotto/inizio_programma.wav",
-        "Lotto/nuova_partita.wav",
-        "Lotto/lotto_gioca.wav",
-        "Lotto/inizio_lotto.wav",
-        "Lotto/Errore_Nooo_non_puoi.wav",
-        "Lotto/lotto_punti_insufficienti.wav",
-        "Lotto/lotto_carica_schedine.wav",
-        "Lotto/lotto_game_over.wav",
-        "Lotto/lotto_hai_vinto.wav",
-        "Lotto/file_aperto.wav",
-        "Lotto/lotto_sovrascrivere.wav",
-        "Lotto/lott_almeno_un_file.wav",
-        "Lotto/lotto_nessun_numero.wav",
-        "Lotto/lotto_titolo_schedina.wav",
-        "Lotto/lotto_titolo_esistente.wav",
-        "Lotto/lotto_num_tra_1_e_90.wav",
-        "Lotto/lotto_selezionare_almeno_1_ruota.wav",
-        "Lotto/lotto_devi_fare_almeno_1_giocata.wav",
-        "Lotto/lotto_si_giocata_no_puntata.wav",
-        "Lotto/lotto_schedina_salvata.wav",
-        "Lotto/lotto_num_esiste.wav",
-        "Lotto/lotto_cifre.wav",
-        "Lotto/lotto_clicca_modifica.wav",
-        // The witty voice, and the sounds of either voice that live with it.
-        "Aggiunte/Spiritose/il lotto quando vuoi da normalizzare.wav",
-        "Aggiunte/Spiritose/non_uscire.wav",
-        "Aggiunte/Spiritose/fine.wav",
-        "Aggiunte/Spiritose/visiiii.wav",
-        "Aggiunte/Spiritose/perso.wav",
-        "Aggiunte/Spiritose/punti_4.wav",
-        "Aggiunte/Spiritose/seleziona_sched.wav",
-        "Aggiunte/Spiritose/game_over_fatal.wav",
-        "Aggiunte/Spiritose/hai_vindo.wav",
-        "Aggiunte/Spiritose/file_aperto.wav",
-        "Aggiunte/Spiritose/lotto_sovrascrivere_pollame.wav",
-        "Aggiunte/Spiritose/manca_schede.wav",
-        "Aggiunte/Spiritose/aoo_il numero.wav",
-        "Aggiunte/Spiritose/titolo_nn_ce.wav",
-        "Aggiunte/Spiritose/titolo_esiste.wav",
-        "Aggiunte/Spiritose/1_90.wav",
-        "Aggiunte/Spiritose/1ruota.wav",
-        "Aggiunte/Spiritose/1giocata.wav",
-        "Aggiunte/Spiritose/giocata_si puntata_no.wav",
-        "Aggiunte/Spiritose/scheda_salva.wav",
-        "Aggiunte/Spiritose/numero_esist.wav",
-        "Aggiunte/Spiritose/solo_cifre.wav",
-        "Aggiunte/Spiritose/modifica.wav",
-        // The rules tab.
-        "regolamento/inizio_regolamento.wav",
-    };
-    nomi += vincite();
-    return nomi;
-}
-
 // The name below the sound folder of a sound path, with "/".
 QString relativo(const QString &percorsoWindows)
 {
@@ -109,13 +32,22 @@ QString relativo(const QString &percorsoWindows)
     return resto;
 }
 
+// Every file the sound folder must hold, below the folder, with "/".
+QStringList catalogo_atteso()
+{
+    QStringList nomi;
+    for (const QString &percorso : suoni::tutti())
+        nomi.append(relativo(percorso));
+    return nomi;
+}
+
 // Every sound path written as a string literal in the program's sources,
 // decoded from C++ escapes, with the file and line where it first appears.
 QMap<QString, QString> percorsi_nei_sorgenti()
 {
     // A literal that begins with the sound prefix as a source file spells
     // it, its backslashes doubled; escapes inside are taken whole.
-    QString prefisso = PREFISSO_SUONI;
+    QString prefisso = PREFISSO_SUONI.toString();
     prefisso.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
     const QRegularExpression letterale(QStringLiteral("\"(") + QRegularExpression::escape(prefisso) +
                                        QStringLiteral("(?:[^\"\\\\]|\\\\.)*)\""));
@@ -141,25 +73,6 @@ QMap<QString, QString> percorsi_nei_sorgenti()
         }
     }
     return trovati;
-}
-
-// Every sound the program can play, below the sound folder, with the place
-// that names it.
-QMap<QString, QString> suoni_che_il_programma_suona()
-{
-    QMap<QString, QString> suoni;
-    const QMap<QString, QString> trovati = percorsi_nei_sorgenti();
-    for (auto it = trovati.cbegin(); it != trovati.cend(); ++it) {
-        // A prefix, or a pattern with %1-style blanks, only builds names:
-        // the names the payout builds from it are the 50 added below.
-        if (!it.key().endsWith(QLatin1String(".wav"), Qt::CaseInsensitive) || it.key().contains(QLatin1Char('%')) ||
-            it.key() == MAI_SUONATO)
-            continue;
-        suoni.insert(relativo(it.key()), it.value());
-    }
-    for (const QString &vincita : vincite())
-        suoni.insert(vincita, QStringLiteral("the payout's win announcements"));
-    return suoni;
 }
 
 QStringList file_costruiti()
@@ -244,17 +157,29 @@ private slots:
         QVERIFY2(lista.isEmpty(), qPrintable(QStringLiteral("catalogue ") + CATALOGO + '\n' + lista));
     }
 
-    // The scan of the sources finds the literals it is meant to find: the
-    // menus' sounds, the start-up's, and the control's initial name.
-    void scansione_dei_sorgenti()
+    // The table is the one place that names sounds: no source spells a path
+    // below the sound prefix, so a sound cannot be played without the
+    // catalogue knowing it.
+    void nessun_suono_fuori_dalla_tabella()
     {
         const QMap<QString, QString> trovati = percorsi_nei_sorgenti();
-        for (const char *atteso : {"C:\\Varenzo\\Suoni\\Lotto\\click.wav",
-                                   "C:\\Varenzo\\Suoni\\Lotto\\Errore_Nooo_non_puoi.wav",
-                                   "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\visiiii.wav",
-                                   "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\il lotto quando vuoi da normalizzare.wav",
-                                   "C:\\Varenzo\\Suoni\\Vincite\\lotto_estratto.wav"})
-            QVERIFY2(trovati.contains(QString::fromUtf8(atteso)), atteso);
+        QStringList fuori;
+        for (auto it = trovati.cbegin(); it != trovati.cend(); ++it)
+            if (it.key() != PREFISSO_SUONI)
+                fuori.append(it.key() + QStringLiteral(" at ") + it.value());
+        QVERIFY2(fuori.isEmpty(), qPrintable(fuori.join(QLatin1Char('\n'))));
+    }
+
+    // The table names the sounds it is meant to: every bet on every wheel,
+    // and the start-up's second sound in the witty folder.
+    void tabella()
+    {
+        const QStringList tutti = suoni::tutti();
+        QCOMPARE(tutti.size(), 24 + 23 + 50 + 1);
+        QVERIFY(tutti.contains(QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\cinquina_venezia.wav")));
+        QCOMPARE(suoni::vincita(2, 1), QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\terno_cagliari.wav"));
+        QCOMPARE(suoni::INIZIO_PROGRAMMA_2,
+                 QStringLiteral("C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\il lotto quando vuoi da normalizzare.wav"));
     }
 
     // Every sound the program can play is in the folder, a WAV that SDL
@@ -262,20 +187,16 @@ private slots:
     void suoni_del_programma_data()
     {
         QTest::addColumn<QString>("nome");
-        QTest::addColumn<QString>("dove");
-        const QMap<QString, QString> suoni = suoni_che_il_programma_suona();
-        for (auto it = suoni.cbegin(); it != suoni.cend(); ++it)
-            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+        for (const QString &nome : catalogo_atteso())
+            QTest::newRow(qPrintable(nome)) << nome;
     }
     void suoni_del_programma()
     {
         QFETCH(QString, nome);
-        QFETCH(QString, dove);
-        const QString contesto = nome + QStringLiteral(" (named in ") + dove + QLatin1Char(')');
-        QVERIFY2(catalogo_atteso().contains(nome), qPrintable(contesto + QStringLiteral(" is not in the catalogue")));
+        const QString contesto = nome;
 
         // The very file the program opens for this name.
-        const QString file = percorso_locale_suono(PREFISSO_SUONI + QString(nome).replace(QLatin1Char('/'), QLatin1Char('\\')), SUONI);
+        const QString file = percorso_locale_suono(PREFISSO_SUONI.toString() + QString(nome).replace(QLatin1Char('/'), QLatin1Char('\\')), SUONI);
         QVERIFY2(QFile::exists(file), qPrintable(contesto + QStringLiteral(" is missing: ") + file));
 
         SDL_AudioSpec formato{};

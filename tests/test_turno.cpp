@@ -4,7 +4,7 @@
 // tickets enter play through ">" and ">>"; the draw is fed to the random source.
 
 #include "game/form_gioco.h"
-#include "platform/controlli.h"
+#include "platform/qt/controlli.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
 #include "supporto/insiemi.h"
@@ -24,6 +24,9 @@
 #include <functional>
 
 namespace {
+
+const QString CLICK = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\click.wav");
+
 
 struct Giocata {
     int scommessa; // 1 Estratto .. 5 Cinquina
@@ -258,10 +261,14 @@ private slots:
             QVERIFY(t.audio.suonati.isEmpty());
         } else {
             QCOMPARE(t.audio.suonati,
-                     QStringList({SUONO_CLICK, VINCITE + "estratto_bari.wav", VINCITE + "estratto_roma.wav",
+                     QStringList({CLICK, VINCITE + "estratto_bari.wav", VINCITE + "estratto_roma.wav",
                                   VINCITE + "ambo_roma.wav", VINCITE + "estratto_cagliari.wav",
                                   VINCITE + "estratto_venezia.wav"}));
             QVERIFY(t.dialoghi.messaggi.isEmpty());
+            // Each win sound: the control stopped first, then the file opened, played and closed.
+            const QStringList comandi = t.audio.comandi.mid(3);
+            QCOMPARE(comandi.mid(0, 4), QStringList({"Close", "Open " + VINCITE + "estratto_bari.wav", "Play", "Close"}));
+            QCOMPARE(comandi.size(), 5 * 4);
         }
 
         // C on Bari: 3.7 / 2 * 3 = 5.55 -> 5; on Roma 5.55 + 124.95 -> 130.
@@ -352,7 +359,7 @@ private slots:
             QVERIFY(t.audio.suonati.isEmpty());
         } else {
             QCOMPARE(t.audio.suonati,
-                     QStringList({SUONO_CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_game_over.wav"
+                     QStringList({CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_game_over.wav"
                                                          : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\game_over_fatal.wav"}));
             QVERIFY(t.dialoghi.messaggi.isEmpty());
         }
@@ -438,7 +445,7 @@ private slots:
             QVERIFY(t.audio.suonati.isEmpty());
         } else {
             QCOMPARE(t.audio.suonati,
-                     QStringList({SUONO_CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_carica_schedine.wav"
+                     QStringList({CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_carica_schedine.wav"
                                                          : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\seleziona_sched.wav"}));
             QVERIFY(t.dialoghi.messaggi.isEmpty());
         }
@@ -487,6 +494,63 @@ private slots:
         QCOMPARE(t.form.lbl_somma->text(), QStringLiteral("1"));
         t.verificaCredito("9999");
         QVERIFY(!QFile::exists(file));
+    }
+
+    void annunciatori_data()
+    {
+        QTest::addColumn<int>("scommessa"); // 0 Estratto .. 4 Cinquina
+        QTest::addColumn<int>("ruota");
+        QTest::addColumn<QString>("file");  // empty: no file is named
+        QTest::addColumn<QString>("testo"); // empty: no box
+        QTest::newRow("estratto Bari") << 0 << 0 << "estratto_bari.wav" << "Complimenti!Estratto su Bari!";
+        QTest::newRow("terno Cagliari") << 2 << 1 << "terno_cagliari.wav" << "Complimenti!Terno su Cogliari!";
+        QTest::newRow("ambo Roma") << 1 << 7 << "ambo_roma.wav" << "Complimenti!Ambo su Roma!";
+        QTest::newRow("quaterna Milano") << 3 << 4 << "quaterna_milano.wav" << "Complimenti!Quaterna su Milano!";
+        QTest::newRow("cinquina Venezia") << 4 << 9 << "cinquina_venezia.wav" << "Complimenti!Cinquina su Venezia!";
+        QTest::newRow("ruota TUTTE") << 1 << 10 << QString() << QString();
+        QTest::newRow("ruota negativa") << 4 << -1 << QString() << QString();
+    }
+
+    // An announcer only prepares the sound: it stops the control and names
+    // the file, in either voice; with a wheel out of range it only stops.
+    // With sounds off it shows the box and leaves the control alone.
+    void annunciatori()
+    {
+        QFETCH(int, scommessa);
+        QFETCH(int, ruota);
+        QFETCH(QString, file);
+        QFETCH(QString, testo);
+        Tavolo t(1);
+        const std::array<void (Form_gioco::*)(std::int16_t), 5> annunciatore = {
+            &Form_gioco::annuncia_estratto, &Form_gioco::annuncia_ambo, &Form_gioco::annuncia_terno,
+            &Form_gioco::annuncia_quaterna, &Form_gioco::annuncia_cinquina};
+        const auto annuncia = [&] { (t.form.*annunciatore[size_t(scommessa)])(static_cast<std::int16_t>(ruota)); };
+
+        for (const int spiritosi : {0, 1}) {
+            modulo.suoni_spiritosi = spiritosi;
+            t.form.mmc.FileName = CLICK;
+            t.audio.azzera();
+            t.dialoghi.azzera();
+            annuncia();
+            QCOMPARE(t.audio.comandi, QStringList{QStringLiteral("Close")});
+            QCOMPARE(t.form.mmc.FileName, file.isEmpty() ? CLICK : VINCITE + file);
+            QVERIFY(t.dialoghi.messaggi.isEmpty());
+        }
+
+        modulo.suoni_attivi = 0;
+        t.form.mmc.FileName = CLICK;
+        t.audio.azzera();
+        annuncia();
+        QVERIFY(t.audio.comandi.isEmpty());
+        QCOMPARE(t.form.mmc.FileName, CLICK);
+        if (testo.isEmpty()) {
+            QVERIFY(t.dialoghi.messaggi.isEmpty());
+        } else {
+            QCOMPARE(t.dialoghi.messaggi.size(), 1);
+            QCOMPARE(t.dialoghi.messaggi[0].testo, testo);
+            QCOMPARE(t.dialoghi.messaggi[0].titolo, QStringLiteral("Hai vinto!!"));
+            QCOMPARE(t.dialoghi.messaggi[0].pulsanti, piattaforma::Pulsanti::Ok);
+        }
     }
 };
 

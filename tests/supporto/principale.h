@@ -1,7 +1,7 @@
 #pragma once
 // The main() of a widget test: a QApplication set up like the game's.
 
-#include "platform/applicazione.h"
+#include "platform/qt/applicazione.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "audio_sdl.h"
 
-#include "percorsi_suoni.h"
+#include "platform/percorsi_suoni.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 // before every draw from the system's entropy and the clock, so two draws in
 // the same clock tick still differ.
 
-#include "piattaforma.h"
+#include "platform/piattaforma.h"
 
 #include <random>
 

@@ -2,7 +2,7 @@
 // The real end of the program: the process ends at once, with every window
 // of it.
 
-#include "piattaforma.h"
+#include "platform/piattaforma.h"
 
 class FineProgrammaQt : public piattaforma::FineProgramma {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The real message boxes and file dialogs, on Qt Widgets.
 
-#include "piattaforma.h"
+#include "platform/piattaforma.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 // The real sound device: SDL2 plays one WAV to its end. Any failure (no file,
 // a bad WAV, no audio device) is silence, and the caller goes on at once.
 
-#include "piattaforma.h"
+#include "platform/piattaforma.h"
 
 #include <QString>
 

@@ -25,12 +25,12 @@ Importo Importo::operator-(Importo o) const
 
 Importo Importo::piuPunti(double interi) const
 {
-    const long double d = (long double)m_d + (long double)interi * SCALA;
+    const long double d = static_cast<long double>(m_d) + static_cast<long double>(interi) * SCALA;
     if (std::isnan(interi))
         return *this;
-    if (d >= (long double)MAX)
+    if (d >= static_cast<long double>(MAX))
         return Importo(MAX);
-    if (d <= (long double)MIN)
+    if (d <= static_cast<long double>(MIN))
         return Importo(MIN);
     return Importo(std::int64_t(d));
 }

@@ -1,13 +1,10 @@
-// The payout table, the combination counts, the win of a ticket on one wheel
-// and the five win announcements.
+// The payout table, the combination counts and the win of a ticket on one wheel.
 
 #include "pagamento.h"
 
-#include "platform/controllo_multimediale.h"
 #include "shared/modulo.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace pagamento {
 
@@ -68,18 +65,18 @@ int &conteggio_di(int k)
 }
 
 // Stake times multiplier, as a double. A whole multiplier is applied to the
-// fixed-point stake exactly; the product is formed in 128 bits so that a huge
-// stake gives the nearest double instead of wrapping around.
+// fixed-point stake exactly; a product beyond the 64-bit range is formed in
+// long double (the exact product rounded once), so a huge stake gives the
+// nearest value instead of wrapping around.
 double stake_per_moltiplicatore(Importo puntata, const Moltiplicatore &m)
 {
     if (!m.intero)
         return puntata.comeDouble() * m.valore;
-    const __int128 prodotto = static_cast<__int128>(puntata.decimillesimi()) * m.valoreIntero;
-    constexpr __int128 MASSIMO_64 = std::numeric_limits<std::int64_t>::max();
-    constexpr __int128 MINIMO_64 = std::numeric_limits<std::int64_t>::min();
-    if (prodotto >= MINIMO_64 && prodotto <= MASSIMO_64)
-        return Importo::daDecimillesimi(static_cast<std::int64_t>(prodotto)).comeDouble();
-    return static_cast<double>(static_cast<long double>(prodotto) / Importo::SCALA);
+    std::int64_t prodotto = 0;
+    if (!__builtin_mul_overflow(puntata.decimillesimi(), m.valoreIntero, &prodotto))
+        return Importo::daDecimillesimi(prodotto).comeDouble();
+    const long double esteso = static_cast<long double>(puntata.decimillesimi()) * m.valoreIntero;
+    return static_cast<double>(esteso / Importo::SCALA);
 }
 
 // Bet k (1..5) wins when it is played and the hits reach it. The Estratto
@@ -94,38 +91,6 @@ bool vince(int k, int ultimo, std::int16_t indovinati)
     return k < ultimo ? indovinati >= k : indovinati == k;
 }
 
-using Annunciatore = void (*)(std::int16_t);
-constexpr Annunciatore ANNUNCIATORI[BET_MASSIMO + 1] = {
-    nullptr, annuncia_estratto, annuncia_ambo, annuncia_terno, annuncia_quaterna, annuncia_cinquina,
-};
-
-// Words of the bets (1..5) and wheels (0..9) in the sound files and the messages.
-const char *const SCOMMESSA_SUONO[BET_MASSIMO + 1] = {"", "estratto", "ambo", "terno", "quaterna", "cinquina"};
-const char *const SCOMMESSA_TESTO[BET_MASSIMO + 1] = {"", "Estratto", "Ambo", "Terno", "Quaterna", "Cinquina"};
-const char *const RUOTA_SUONO[10] = {"bari",   "cagliari", "firenze", "genova", "milano",
-                                     "napoli", "palermo",  "roma",    "torino", "venezia"};
-const char *const RUOTA_TESTO[10] = {"Bari",   "Cogliari", "Firenze", "Genova", "Milano",
-                                     "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
-
-// Win sounds have one voice only, and "Close" goes to the control before the
-// file is named: the caller plays the file right after.
-void annuncia(int k, std::int16_t ruota)
-{
-    const bool ruotaValida = ruota >= 0 && ruota <= 9;
-    if (modulo.suoni_attivi == 1) {
-        if (modulo.mmc == nullptr)
-            return;
-        modulo.mmc->Command(QStringLiteral("Close"));
-        if (ruotaValida)
-            modulo.mmc->FileName = QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\%1_%2.wav")
-                                       .arg(QLatin1String(SCOMMESSA_SUONO[k]), QLatin1String(RUOTA_SUONO[ruota]));
-    } else if (ruotaValida) {
-        msgbox(QStringLiteral("Complimenti!%1 su %2!")
-                   .arg(QLatin1String(SCOMMESSA_TESTO[k]), QLatin1String(RUOTA_TESTO[ruota])),
-               piattaforma::Pulsanti::Ok, QStringLiteral("Hai vinto!!"));
-    }
-}
-
 } // namespace
 
 void calcola_combinazioni(std::int16_t quanti_numeri)
@@ -137,14 +102,13 @@ void calcola_combinazioni(std::int16_t quanti_numeri)
         conteggio_di(k) = combinazioni[quanti_numeri][k];
 }
 
-double calcola_vincita(std::int16_t quanti_numeri, std::int16_t indovinati, std::int16_t quante_ruote)
+Vincita calcola_vincita(std::int16_t quanti_numeri, std::int16_t indovinati, std::int16_t quante_ruote)
 {
-    double risultato = 0;
+    Vincita risultato;
     // A ticket paid on no wheel at all would divide by zero: it wins nothing.
     if (quanti_numeri < 1 || quanti_numeri > 10 || quante_ruote < 1)
         return risultato;
     const int ultimo = std::min<int>(quanti_numeri, BET_MASSIMO);
-    const auto ruota = static_cast<std::int16_t>(modulo.ruota_corrente);
     for (int k = 1; k <= ultimo; ++k) {
         if (!vince(k, ultimo, indovinati))
             continue;
@@ -153,17 +117,10 @@ double calcola_vincita(std::int16_t quanti_numeri, std::int16_t indovinati, std:
         double importo = stake_per_moltiplicatore(modulo.scheda.puntata[k - 1], moltiplicatori[quanti_numeri][k]);
         importo /= double(quante_ruote);
         importo *= double(conteggio_di(k));
-        risultato += importo;
-        ANNUNCIATORI[k](ruota);
-        suona();
+        risultato.importo += importo;
+        risultato.vincenti[size_t(k - 1)] = true;
     }
     return risultato;
 }
-
-void annuncia_estratto(std::int16_t ruota) { annuncia(1, ruota); }
-void annuncia_ambo(std::int16_t ruota) { annuncia(2, ruota); }
-void annuncia_terno(std::int16_t ruota) { annuncia(3, ruota); }
-void annuncia_quaterna(std::int16_t ruota) { annuncia(4, ruota); }
-void annuncia_cinquina(std::int16_t ruota) { annuncia(5, ruota); }
 
 } // namespace pagamento

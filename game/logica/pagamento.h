@@ -1,9 +1,8 @@
 #pragma once
-// The payout: what one ticket in play wins on one wheel of a draw, and the
-// announcement of every winning bet. No widget is involved: the ticket is the
-// one in the record buffer `modulo.scheda`, the wheel is `modulo.ruota_corrente`,
-// and the announcements go through the main window's multimedia control and
-// the message boxes held by `modulo`.
+// The payout: what one ticket in play wins on one wheel of a draw. The ticket
+// is the one in the record buffer `modulo.scheda`; the combination counts are
+// the shared ones. Nothing is announced here: the play turn announces every
+// winning bet that the result names.
 
 #include <array>
 #include <cstdint>
@@ -32,19 +31,15 @@ extern const std::array<std::array<int, 6>, 11> combinazioni;
 // A count outside 1..10 sets nothing.
 void calcola_combinazioni(std::int16_t quanti_numeri);
 
-// The win of the ticket in modulo.scheda on the wheel modulo.ruota_corrente:
-// N numbers, h hits on the wheel, R wheels played. Every winning bet is
-// announced, and its sound played, as soon as its amount is known. Not
-// rounded; 0 when no bet wins.
-double calcola_vincita(std::int16_t quanti_numeri, std::int16_t indovinati, std::int16_t quante_ruote);
+// What a ticket wins on one wheel: the sum of its winning bets, not rounded,
+// and which bets won (0 Estratto .. 4 Cinquina), to be announced in bet order.
+struct Vincita {
+    double importo = 0;
+    std::array<bool, 5> vincenti{};
+};
 
-// Announcement of one winning bet on `ruota` (0..9). With sounds on it stops
-// the control and sets the win sound's file name (the caller plays it); with
-// sounds off it shows the "Hai vinto!!" box. Any other wheel shows nothing.
-void annuncia_estratto(std::int16_t ruota);
-void annuncia_ambo(std::int16_t ruota);
-void annuncia_terno(std::int16_t ruota);
-void annuncia_quaterna(std::int16_t ruota);
-void annuncia_cinquina(std::int16_t ruota);
+// The win of the ticket in modulo.scheda with N numbers, h hits on the wheel
+// and R wheels played. Nothing wins for an N outside 1..10 or an R below 1.
+Vincita calcola_vincita(std::int16_t quanti_numeri, std::int16_t indovinati, std::int16_t quante_ruote);
 
 } // namespace pagamento
