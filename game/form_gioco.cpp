@@ -8,12 +8,12 @@
 #include "platform/formato.h"
 #include "platform/qt/twips.h"
 #include "shared/modulo.h"
+#include "tickets/form_guarda.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,7 +21,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTextBrowser>
-#include <QWindow>
 
 namespace {
 
@@ -69,6 +68,7 @@ Form_gioco::Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent)
 
     modulo.mmc = &mmc;
     modulo.dialoghi = &m_piattaforma.dialoghi;
+    attivazioni.registra(this, [this] { Form_Activate(); });
     mmc.FileName = suoni::NOME_INIZIALE;
     cd_Directory.FileName = QStringLiteral("*.slott");
 
@@ -90,11 +90,6 @@ Form_gioco::~Form_gioco()
         modulo.mmc = nullptr;
     if (modulo.dialoghi == &m_piattaforma.dialoghi)
         modulo.dialoghi = nullptr;
-}
-
-void Form_gioco::registraFinestraDelProgramma(QWidget *finestra)
-{
-    m_finestreDelProgramma.append(finestra);
 }
 
 // --- Controls ----------------------------------------------------------------
@@ -333,7 +328,10 @@ void Form_gioco::collega_eventi()
     connect(mnu_cmd_spirito, &QAction::triggered, this, &Form_gioco::mnu_cmd_spirito_Click);
     connect(lbl_esci, &EtichettaCliccabile::Click, this, &Form_gioco::lbl_esci_Click);
 
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Form_gioco::quando_cambia_finestra_attiva);
+    connect(cmd_scheda, &QPushButton::clicked, this, &Form_gioco::cmd_scheda_Click);
+    // A double click anywhere on a list, as the old lists raised it.
+    lst_esistenti->viewport()->installEventFilter(this);
+    lst_dagioca->viewport()->installEventFilter(this);
 }
 
 // --- Start-up, layout and activation -------------------------------------------
@@ -366,13 +364,15 @@ void Form_gioco::Form_Resize()
     const double W = pixel_in_twips(frameGeometry().width());
     const double altezzaTab = pixel_in_twips(TabStrip1->height());
     const double larghezzaTab = pixel_in_twips(TabStrip1->width());
-    const double topTab = H / 2 - altezzaTab / 2;
-    const double leftTab = W / 2 - larghezzaTab / 2;
-    sposta(TabStrip1, leftTab, topTab);
+    m_topSchede = float(H / 2 - altezzaTab / 2);
+    m_leftSchede = float(W / 2 - larghezzaTab / 2);
+    sposta(TabStrip1, m_leftSchede, m_topSchede);
     for (QGroupBox *frame : frmLotto) {
         const double altezzaFrame = pixel_in_twips(frame->height());
-        sposta(frame, leftTab + 100, H / 2 - altezzaFrame / 2 + 100);
+        sposta(frame, m_leftSchede + 100.0, H / 2 - altezzaFrame / 2 + 100);
     }
+    // The viewer follows, shown or hidden; its first placing loads it.
+    finestre_schede.guarda().colloca(double(m_leftSchede) + 400, double(m_topSchede) + 2500);
 }
 
 void Form_gioco::Form_Activate()
@@ -410,23 +410,8 @@ void Form_gioco::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (m_primaAttivazione) {
         m_primaAttivazione = false;
-        Form_Activate();
+        attivazioni.attiva(this);
     }
-}
-
-void Form_gioco::quando_cambia_finestra_attiva(QWindow *finestra)
-{
-    // Only a return from another window of the program is an activation; a
-    // message box, a file dialog or another program do not count.
-    QWindow *precedente = m_ultimaFinestraAttiva;
-    m_ultimaFinestraAttiva = finestra;
-    if (finestra == nullptr || finestra != windowHandle() || precedente == nullptr)
-        return;
-    for (QWidget *altra : std::as_const(m_finestreDelProgramma))
-        if (altra->windowHandle() == precedente) {
-            Form_Activate();
-            return;
-        }
 }
 
 void Form_gioco::closeEvent(QCloseEvent *event)

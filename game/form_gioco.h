@@ -9,6 +9,9 @@
 #include "platform/dialogo_comune.h"
 #include "platform/importo.h"
 #include "platform/piattaforma.h"
+#include "platform/qt/attivazione.h"
+#include "tickets/finestra_principale.h"
+#include "tickets/finestre_schede.h"
 
 #include <QMainWindow>
 
@@ -40,16 +43,17 @@ inline const QString SUGGERIMENTO_DOPPIO_CLIC = QStringLiteral("Per visualizzare
 // The texts of a list's entries, in list order.
 QStringList titoli_della_lista(const QListWidget *lista);
 
-class Form_gioco : public QMainWindow {
+class Form_gioco : public QMainWindow, public FinestraPrincipale {
     Q_OBJECT
 public:
     // Creates the window and runs its load step, start sounds included.
     explicit Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent = nullptr);
     ~Form_gioco() override;
 
-    // Windows of the program whose return to this window counts as an
-    // activation (the ticket editor and viewer register here).
-    void registraFinestraDelProgramma(QWidget *finestra);
+    // The activations of the program's windows: this one and the ticket windows.
+    Attivazioni attivazioni;
+    // The ticket editor and the viewer.
+    FinestreSchede finestre_schede{*this, attivazioni, this};
 
     // --- Controls -----------------------------------------------------------
     SuperficieConSfondo *superficie = nullptr;
@@ -131,6 +135,11 @@ public:
     void cmd_carica_Click();
     void cmd_newinsie_Click();
 
+    // Opening the ticket windows.
+    void cmd_scheda_Click();
+    void lst_dagioca_DblClick();
+    void lst_esistenti_DblClick();
+
     // Play lists and the credit.
     void cmd_all_destra_Click();
     void cmd_destra_Click();
@@ -163,7 +172,15 @@ public:
     // A set file that could not be read or written: the "Errore" box.
     static void mostra_errore(const ErroreFile &errore);
 
+    // What the ticket windows read and change of this window.
+    QPointF angolo_delle_schede() const override;
+    QStringList schede_esistenti() const override;
+    void rimuovi_scheda_esistente(int indice) override;
+    void aggiungi_scheda_esistente(const QString &titolo) override;
+    void mostra_suggerimento(const QString &testo) override;
+
 protected:
+    bool eventFilter(QObject *oggetto, QEvent *evento) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -176,7 +193,9 @@ private:
     void crea_frame_regolamento();
     void crea_menu();
     void collega_eventi();
-    void quando_cambia_finestra_attiva(QWindow *finestra);
+    // The double clicks' shared steps: the viewer cleared, then filled from
+    // the first record that carries the list's current title.
+    void mostra_nel_visore(QListWidget *lista, bool conModifica);
 
     // The start values of a game, shared by the load step and "Nuova partita":
     // credit and balance, no set open, no ticket being changed, the labels.
@@ -190,6 +209,7 @@ private:
 
     piattaforma::Piattaforma m_piattaforma;
     bool m_primaAttivazione = true;
-    QWindow *m_ultimaFinestraAttiva = nullptr;
-    QList<QWidget *> m_finestreDelProgramma;
+    // The tab strip's left and top in twips, as the layout rule set them.
+    float m_leftSchede = 0;
+    float m_topSchede = 0;
 };

@@ -34,6 +34,7 @@
     X(NUM_ESISTE, "Lotto\\lotto_num_esiste.wav")                                                                       \
     X(CIFRE, "Lotto\\lotto_cifre.wav")                                                                                 \
     X(CLICCA_MODIFICA, "Lotto\\lotto_clicca_modifica.wav")                                                             \
+    X(PUNTATA_TROPPO_ALTA, "Lotto\\lotto_puntata_troppo_alta.wav")                                                     \
     /* The witty voice, and the sounds of either voice that live with it. */                                          \
     X(INIZIO_PROGRAMMA_2, "Aggiunte\\Spiritose\\il lotto quando vuoi da normalizzare.wav")                             \
     X(NON_USCIRE, "Aggiunte\\Spiritose\\non_uscire.wav")                                                               \
@@ -58,6 +59,7 @@
     X(NUM_ESISTE_SPIRITOSO, "Aggiunte\\Spiritose\\numero_esist.wav")                                                   \
     X(CIFRE_SPIRITOSO, "Aggiunte\\Spiritose\\solo_cifre.wav")                                                          \
     X(CLICCA_MODIFICA_SPIRITOSO, "Aggiunte\\Spiritose\\modifica.wav")                                                  \
+    X(PUNTATA_TROPPO_ALTA_SPIRITOSO, "Aggiunte\\Spiritose\\puntata_esagerata.wav")                                     \
     /* The rules tab. */                                                                                               \
     X(INIZIO_REGOLAMENTO, "regolamento\\inizio_regolamento.wav")
 

@@ -417,7 +417,7 @@ private slots:
         apri();
         QWidget editor;
         editor.setWindowTitle(QStringLiteral("editor"));
-        form->registraFinestraDelProgramma(&editor);
+        form->attivazioni.registra(&editor, [] {});
         QWidget altroProgramma;
         altroProgramma.setWindowTitle(QStringLiteral("altro"));
 

@@ -130,8 +130,8 @@ private slots:
     {
         QTest::addColumn<QString>("cartella");
         QTest::addColumn<int>("quanti");
-        QTest::newRow("Lotto") << "Lotto" << 24;
-        QTest::newRow("Aggiunte/Spiritose") << "Aggiunte/Spiritose" << 23;
+        QTest::newRow("Lotto") << "Lotto" << 25;
+        QTest::newRow("Aggiunte/Spiritose") << "Aggiunte/Spiritose" << 24;
         QTest::newRow("Ruote e Vincite") << "Ruote e Vincite" << 50;
         QTest::newRow("regolamento") << "regolamento" << 1;
     }
@@ -175,7 +175,7 @@ private slots:
     void tabella()
     {
         const QStringList tutti = suoni::tutti();
-        QCOMPARE(tutti.size(), 24 + 23 + 50 + 1);
+        QCOMPARE(tutti.size(), 25 + 24 + 50 + 1);
         QVERIFY(tutti.contains(QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\cinquina_venezia.wav")));
         QCOMPARE(suoni::vincita(2, 1), QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\terno_cagliari.wav"));
         QCOMPARE(suoni::INIZIO_PROGRAMMA_2,

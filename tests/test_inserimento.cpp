@@ -1,0 +1,242 @@
+// Typing numbers and stakes into the ticket editor, key by key with real key
+// events on the real boxes: the key filter, the digit appended at the end
+// whatever the caret or the selection, the range from the second digit on,
+// the repeat test at the key release or at the click into the next box, and
+// the boxes that open and close. Every case runs in the three voices.
+
+#include "supporto/banco.h"
+#include "supporto/editor.h"
+#include "supporto/principale.h"
+#include "shared/modulo.h"
+#include "tickets/form_schede.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+struct Avviso {
+    const char *normale;
+    const char *spiritoso;
+    const char *testo;
+};
+
+// The notices of number entry, by a short name.
+const QMap<QString, Avviso> AVVISI = {
+    {"cifre", {"lotto_cifre.wav", "solo_cifre.wav", "Puoi solo introdurre cifre"}},
+    {"1-90", {"lotto_num_tra_1_e_90.wav", "1_90.wav", "Introduci un valore compreso tra 1 e 90"}},
+    {"ripete", {"lotto_num_esiste.wav", "numero_esist.wav", "Numero già introdotto"}},
+    {"nessun numero", {"lotto_nessun_numero.wav", "aoo_il numero.wav", "Prima di giocare introduci un numero"}},
+};
+
+const QString VUOTE = QStringLiteral("|||||||||");
+QString meno_uno(int da)
+{
+    QStringList t;
+    for (int i = da; i <= 10; ++i)
+        t.append(QStringLiteral("-1"));
+    return t.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class TestInserimento : public QObject {
+    Q_OBJECT
+
+    // The editor as "COMPILA NUOVA SCHEDA" leaves it, on a new set.
+    static void apri(Banco &b)
+    {
+        b.crea(b.percorso(QStringLiteral("insieme.slott")));
+        b.compila();
+        QVERIFY(b.editor().isVisible());
+        QTRY_VERIFY(b.editor().isActiveWindow());
+        b.azzera();
+    }
+
+    // What the player heard or read, compared with the notices' short names.
+    static void verificaAvvisi(const Banco &b, Voce voce, const QStringList &avvisi)
+    {
+        QStringList attesi;
+        for (const QString &nome : avvisi) {
+            QVERIFY2(AVVISI.contains(nome), qPrintable(nome));
+            const Avviso &a = AVVISI[nome];
+            attesi.append(voce == Voce::Muta ? QStringLiteral("Errore: ") + QString::fromUtf8(a.testo)
+                                             : QString::fromUtf8(voce == Voce::Normale ? a.normale : a.spiritoso));
+        }
+        QCOMPARE(voce == Voce::Muta ? b.mostrati() : b.suonati(), attesi);
+        // Spoken or shown, never both.
+        QVERIFY(voce == Voce::Muta ? b.suonati().isEmpty() : b.mostrati().isEmpty());
+    }
+
+private slots:
+    void initTestCase() { lotto_filtra_messaggi_della_piattaforma(); }
+
+    void tasti_data()
+    {
+        QTest::addColumn<int>("voce");
+        QTest::addColumn<QStringList>("azioni");
+        QTest::addColumn<QString>("numeri");
+        QTest::addColumn<QString>("aperte");
+        QTest::addColumn<QString>("memorizzati");
+        QTest::addColumn<QStringList>("avvisi");
+
+        struct Caso {
+            const char *nome;
+            QStringList azioni;
+            QString numeri, aperte, memorizzati;
+            QStringList avvisi;
+        };
+        const QList<Caso> casi = {
+            {"9 poi 1: 91 rifiutato, torna 9", {"N0:91"}, "9" + VUOTE, "1100000000", "9," + meno_uno(1), {"1-90"}},
+            {"0 5: 05 vale 5", {"N0:05"}, "05" + VUOTE, "1100000000", "5," + meno_uno(1), {}},
+            {"0 5 7: 057 vale 57", {"N0:057"}, "057" + VUOTE, "1100000000", "57," + meno_uno(1), {}},
+            {"0 0: rifiutato", {"N0:00"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {"1-90"}},
+            {"il cursore prima di 1, poi 2: 12", {"N0:1<HOME>2"}, "12" + VUOTE, "1100000000", "12," + meno_uno(1), {}},
+            {"1 selezionato, poi 2: 12, la selezione resta", {"N0:1<SHOME>2"}, "12" + VUOTE, "1100000000",
+             "12," + meno_uno(1), {}},
+            {"12 selezionato, poi 3: 123 rifiutato", {"N0:12<SHOME>3"}, "12" + VUOTE, "1100000000",
+             "12," + meno_uno(1), {"1-90"}},
+            {"caselle 0..6, poi la 3 svuotata",
+             {"N0:11", "N1:22", "N2:33", "N3:44", "N4:55", "N5:66", "N6:77", "N3:<END><BS><BS>"},
+             "11|22|33|||||||", "1111000000", "11,22,33," + meno_uno(3), {}},
+            {"55 ripetuto: al rilascio della seconda cifra", {"N0:55", "N1:55"}, "55" + VUOTE, "1100000000",
+             "55," + meno_uno(1), {"ripete"}},
+            {"5 ripetuto: al clic sulla casella dopo", {"N0:5", "N1:5", "C2"}, "5" + VUOTE, "1100000000",
+             "5," + meno_uno(1), {"ripete"}},
+            {"5 ripetuto: la casella 0 non si controlla", {"N0:5", "N1:5", "C1"}, "5|5||||||||", "1110000000",
+             "5,5," + meno_uno(2), {}},
+            {"0 solo: accettato, Tab non controlla", {"N0:0<TAB>"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1),
+             {}},
+            {"0 solo, poi clic sulla casella dopo", {"N0:0", "C1"}, VUOTE, "1000000000", meno_uno(0), {"1-90"}},
+            {"lettere e segni rifiutati", {"N0:a", "N0:,", "N0:.", "N0:-", "N0: ", "N0:<CTRLV>"}, VUOTE,
+             "1000000000", meno_uno(0), {"cifre", "cifre", "cifre", "cifre", "cifre", "cifre"}},
+            {"dopo una cifra, una lettera", {"N0:5x"}, "5" + VUOTE, "1100000000", "5," + meno_uno(1), {"cifre"}},
+            {"Backspace su 12 lascia 1", {"N0:12", "N1:3", "N0:<END><BS>"}, "1|3||||||||", "1110000000",
+             "1,3," + meno_uno(2), {}},
+            {"Backspace fino a svuotare chiude le caselle dopo", {"N0:12", "N1:3", "N0:<END><BS><BS>"}, VUOTE,
+             "1000000000", meno_uno(0), {}},
+            {"Canc svuota senza KeyPress", {"N0:7", "N0:<HOME><DEL>"}, VUOTE, "1000000000", meno_uno(0), {}},
+            {"Invio arriva alla casella senza cambiarla", {"N0:5<ENTER>"}, "5" + VUOTE, "1100000000",
+             "5," + meno_uno(1), {}},
+            {"casella 9 riempita e svuotata: il suo numero torna libero",
+             {"N0:10", "N1:11", "N2:12", "N3:13", "N4:14", "N5:15", "N6:16", "N7:17", "N8:18", "N9:19",
+              "N9:<END><BS><BS>", "N8:<END><BS><BS>19"},
+             "10|11|12|13|14|15|16|17|19|", "1111111111", "10,11,12,13,14,15,16,17,19,-1,-1", {}},
+            {"una giocata senza numeri: due avvisi", {"B0"}, VUOTE, "1000000000", meno_uno(0),
+             {"nessun numero", "nessun numero"}},
+        };
+        for (const Voce voce : {Voce::Normale, Voce::Spiritosa, Voce::Muta}) {
+            const char *nomeVoce = voce == Voce::Normale ? "normale" : voce == Voce::Spiritosa ? "spiritosa" : "muta";
+            for (const Caso &c : casi)
+                QTest::addRow("%s, %s", c.nome, nomeVoce)
+                    << int(voce) << c.azioni << c.numeri << c.aperte << c.memorizzati << c.avvisi;
+        }
+    }
+
+    void tasti()
+    {
+        QFETCH(int, voce);
+        QFETCH(QStringList, azioni);
+        QFETCH(QString, numeri);
+        QFETCH(QString, aperte);
+        QFETCH(QString, memorizzati);
+        QFETCH(QStringList, avvisi);
+
+        Banco b;
+        apri(b);
+        b.voce(Voce(voce));
+        Form_schede &e = b.editor();
+        for (const QString &azione : azioni)
+            vista_editor::agisci(e, azione);
+
+        QCOMPARE(vista_editor::numeri(e), numeri);
+        QCOMPARE(vista_editor::aperte(e), aperte);
+        // A closed box is grey, an open one white.
+        QString colori;
+        for (const QChar c : aperte)
+            colori += c == QLatin1Char('1') ? QLatin1Char('b') : QLatin1Char('g');
+        QCOMPARE(vista_editor::colori(e), colori);
+        QCOMPARE(vista_editor::memorizzati(e), memorizzati);
+        verificaAvvisi(b, Voce(voce), avvisi);
+    }
+
+    // A click into the box after a lone "0" empties it and gives it the focus back.
+    void il_fuoco_torna_sulla_casella_dello_zero()
+    {
+        Banco b;
+        apri(b);
+        Form_schede &e = b.editor();
+        vista_editor::agisci(e, QStringLiteral("N0:7"));
+        vista_editor::agisci(e, QStringLiteral("N1:0"));
+        vista_editor::agisci(e, QStringLiteral("C2"));
+        QCOMPARE(vista_editor::numeri(e), QStringLiteral("7|||||||||"));
+        QCOMPARE(QApplication::focusWidget(), e.txt_num[1]);
+        // ... and the player types on there.
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+        QCOMPARE(e.txt_num[1]->text(), QStringLiteral("8"));
+    }
+
+    // Held down, a key repeats its KeyPress but is released once: the
+    // repeat test runs at the one release, after the repeats.
+    void tasto_tenuto_premuto()
+    {
+        Banco b;
+        apri(b);
+        b.voce(Voce::Muta);
+        Form_schede &e = b.editor();
+        vista_editor::agisci(e, QStringLiteral("N0:55"));
+        QLineEdit *casella = e.txt_num[1];
+        casella->setFocus(Qt::TabFocusReason);
+        const auto invia = [casella](QEvent::Type tipo, bool ripetuto) {
+            QKeyEvent evento(tipo, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), ripetuto);
+            QApplication::sendEvent(casella, &evento);
+        };
+        invia(QEvent::KeyPress, false);
+        for (int i = 0; i < 2; ++i) {
+            invia(QEvent::KeyRelease, true);
+            invia(QEvent::KeyPress, true);
+        }
+        // "5", "55", then "555" refused; no release has run yet.
+        QCOMPARE(casella->text(), QStringLiteral("55"));
+        QCOMPARE(b.mostrati(), QStringList{QStringLiteral("Errore: Introduci un valore compreso tra 1 e 90")});
+        invia(QEvent::KeyRelease, false);
+        QCOMPARE(casella->text(), QString());
+        QCOMPARE(b.mostrati(), QStringList({QStringLiteral("Errore: Introduci un valore compreso tra 1 e 90"),
+                                            QStringLiteral("Errore: Numero già introdotto")}));
+    }
+
+    // The stake boxes take digits, Backspace and Enter, and nothing else:
+    // no separator, no sign; the range is no business of theirs.
+    void puntate_data()
+    {
+        QTest::addColumn<QString>("tasti");
+        QTest::addColumn<QString>("puntata");
+        QTest::addColumn<int>("rifiutati");
+        QTest::newRow("cifre") << "1500" << "1500" << 0;
+        QTest::newRow("molte cifre") << "99999999999999999999" << "99999999999999999999" << 0;
+        QTest::newRow("virgola e punto") << "12,5.5" << "1255" << 2;
+        QTest::newRow("lettere e segni") << "-3a+ " << "3" << 4;
+        QTest::newRow("Backspace e Invio") << "12<BS>4<ENTER>" << "14" << 0;
+    }
+    void puntate()
+    {
+        QFETCH(QString, tasti);
+        QFETCH(QString, puntata);
+        QFETCH(int, rifiutati);
+        Banco b;
+        apri(b);
+        Form_schede &e = b.editor();
+        vista_editor::agisci(e, QStringLiteral("P0:") + tasti);
+        QCOMPARE(e.txt_puntata[0]->text(), puntata);
+        QCOMPARE(b.suonati(), QStringList(rifiutati, QStringLiteral("lotto_cifre.wav")));
+        // A stake changes nothing of the numbers or the bets offered.
+        QCOMPARE(vista_editor::offerte(e), QStringLiteral("10000"));
+    }
+};
+
+LOTTO_TEST_MAIN(TestInserimento)
+#include "test_inserimento.moc"
