@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 Banco::Banco(Voce v)
 {
@@ -64,6 +65,14 @@ form_guarda &Banco::guarda()
 void Banco::clicca(QWidget *w)
 {
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+void Banco::cliccaNellaFinestra(QWidget *w)
+{
+    QWindow *finestra = w->window()->windowHandle();
+    QVERIFY(finestra != nullptr);
+    const QPoint punto = w->mapTo(w->window(), w->rect().center());
+    QTest::mouseClick(finestra, Qt::LeftButton, Qt::NoModifier, punto);
 }
 
 void Banco::digita(QLineEdit *casella, const QString &tasti)

@@ -41,6 +41,10 @@ struct Banco {
 
     // A click as the player makes it: the mouse on the widget's centre.
     static void clicca(QWidget *w);
+    // The same click passed through its window, which finds the control
+    // under the mouse as a real click does (controls that let clicks
+    // through to what lies beneath included).
+    static void cliccaNellaFinestra(QWidget *w);
     // Typing into a box, key by key, with the focus moved there first (as Tab does, raising no click).
     static void digita(QLineEdit *casella, const QString &tasti);
     // A double click on entry `riga` of a list.

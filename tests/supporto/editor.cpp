@@ -27,7 +27,12 @@ void premi(QWidget *w, const QString &tasti)
     while (it.hasNext()) {
         const auto m = it.next();
         if (m.captured(1).isEmpty()) {
-            QTest::keyClicks(w, m.captured(2));
+            const QChar c = m.captured(2).at(0);
+            // A letter beyond ASCII comes as its text, as a keyboard layout gives it.
+            if (c.unicode() < 128)
+                QTest::keyClicks(w, m.captured(2));
+            else
+                QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
             continue;
         }
         QVERIFY2(speciali.contains(m.captured(1)), qPrintable(m.captured(0)));
