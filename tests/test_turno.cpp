@@ -470,6 +470,41 @@ private slots:
         QVERIFY(titoli_della_lista(t.form.lst_dagioca).isEmpty());
     }
 
+    void nessun_titolo_nel_file_data()
+    {
+        QTest::addColumn<QByteArray>("dopo"); // the set as it stands on disk at the turn
+        QTest::newRow("insieme svuotato") << QByteArray();
+        QTest::newRow("solo altri titoli") << codificaTutti({biglietto("B", {7}, {0}, {{1, 1}})});
+        QTest::newRow("solo una coda parziale") << codificaTutti({biglietto("A", {7}, {0}, {{1, 1}})}).left(100);
+    }
+
+    // The set changed on disk after its only title went into play: no record
+    // is paid, and "Hai vinto:" shows this turn's 0, not the last turn's win.
+    void nessun_titolo_nel_file()
+    {
+        QFETCH(QByteArray, dopo);
+        const QString file = nuovoFile();
+        scriviInsieme(file, {biglietto("A", {7}, {0}, {{1, 1}})});
+        Tavolo t(0);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        t.gioca(estrazione({{7}}));
+        QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("11"));
+        t.verificaCredito("10010");
+
+        t.mettiTuttiInGioco();
+        t.verificaCredito("10009");
+        scriviFile(file, dopo);
+        t.gioca(estrazione({{7}}));
+
+        QVERIFY(t.dialoghi.messaggi.isEmpty());
+        QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("0"));
+        t.verificaCredito("10009");
+        QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"A"}));
+        QVERIFY(titoli_della_lista(t.form.lst_dagioca).isEmpty());
+        QCOMPARE(t.form.lbl_somma->text(), QStringLiteral("0"));
+    }
+
     // A set that can no longer be read: an "Errore" box naming it, and the
     // turn changes nothing, not even the seed of the draw.
     void file_illeggibile()
