@@ -144,6 +144,9 @@ void Form_gioco::cmd_gioca_Click()
     };
     const QStringList inGioco = titoli_della_lista(lst_dagioca);
     scorri::scorri_schede_in_gioco(records, inGioco, valuta_e_paga, aggiorna_etichette);
+    // When the set no longer carries any title in play, no record is read and
+    // the step above never runs: the win shown must still be this turn's.
+    lbl_vincita->setText(formato_generale(vincita_totale));
 
     // The played titles go back without a refund.
     lst_esistenti->addItems(inGioco);

@@ -13,9 +13,18 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
+#include <iterator>
+#include <optional>
+#include <thread>
 
+#include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using file_schede::Regola;
@@ -45,6 +54,63 @@ bool uguali(const tipo_scheda &a, const tipo_scheda &b)
 {
     return a.titolo == b.titolo && a.ruote == b.ruote && a.numeri == b.numeri && a.giocata == b.giocata
            && a.puntata == b.puntata;
+}
+
+// While it lives, the calling thread meets file permissions as a player
+// does: root's override of them (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH) is
+// dropped from the thread's effective set and put back at the end. Dropping
+// needs no privilege, so this works as root in any container; for another
+// user it changes nothing.
+class PermessiDaGiocatore {
+public:
+    PermessiDaGiocatore()
+    {
+        if (syscall(SYS_capget, &m_intestazione, m_prima) != 0)
+            return;
+        __user_cap_data_struct ridotte[2] = {m_prima[0], m_prima[1]};
+        ridotte[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
+        m_attivo = syscall(SYS_capset, &m_intestazione, ridotte) == 0;
+    }
+    ~PermessiDaGiocatore()
+    {
+        if (m_attivo)
+            syscall(SYS_capset, &m_intestazione, m_prima);
+    }
+    PermessiDaGiocatore(const PermessiDaGiocatore &) = delete;
+    PermessiDaGiocatore &operator=(const PermessiDaGiocatore &) = delete;
+
+    bool attivo() const { return m_attivo; }
+
+private:
+    __user_cap_header_struct m_intestazione{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_prima[2]{};
+    bool m_attivo = false;
+};
+
+// Runs `lavoro` on a thread of its own on which the kernel fails every
+// positioned read (pread) with EIO, as a failing disk would; opening the
+// file and asking its length still work. A seccomp filter does it: it needs
+// no privilege and dies with the thread, so the rest of the test is untouched.
+// Returns false when the filter could not be installed.
+template<typename Lavoro>
+bool con_letture_rifiutate(Lavoro lavoro)
+{
+    bool installato = false;
+    std::thread filo([&] {
+        sock_filter filtro[] = {
+            {BPF_LD | BPF_W | BPF_ABS, 0, 0, offsetof(seccomp_data, nr)},
+            {BPF_JMP | BPF_JEQ | BPF_K, 0, 1, __NR_pread64},
+            {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)},
+            {BPF_RET | BPF_K, 0, 0, SECCOMP_RET_ALLOW},
+        };
+        sock_fprog programma{static_cast<unsigned short>(std::size(filtro)), filtro};
+        installato = prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0
+                     && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &programma) == 0;
+        if (installato)
+            lavoro();
+    });
+    filo.join();
+    return installato;
 }
 
 // A short title padded by hand to 20 characters: the expectations of these
@@ -153,27 +219,60 @@ private slots:
         }
     }
 
+    // Bytes 0x80 to 0x9F, where Windows-1252 differs from Latin-1, as its
+    // code page chart gives them. The chart leaves 0x81, 0x8D, 0x8F, 0x90 and
+    // 0x9D undefined: the reader takes each as the control character of the
+    // same value (U+0081 ...), and the writer turns it back into its byte, so
+    // a title written by another program survives a read and a rewrite.
     void caratteri_letti_data()
     {
         QTest::addColumn<int>("byte");
         QTest::addColumn<int>("carattere");
         QTest::newRow("0x80 euro") << 0x80 << 0x20AC;
         QTest::newRow("0x81 non definito") << 0x81 << 0x0081;
+        QTest::newRow("0x82 virgoletta bassa") << 0x82 << 0x201A;
+        QTest::newRow("0x83 f corsiva") << 0x83 << 0x0192;
+        QTest::newRow("0x84 doppia virgoletta bassa") << 0x84 << 0x201E;
         QTest::newRow("0x85 puntini") << 0x85 << 0x2026;
+        QTest::newRow("0x86 croce") << 0x86 << 0x2020;
+        QTest::newRow("0x87 doppia croce") << 0x87 << 0x2021;
+        QTest::newRow("0x88 accento circonflesso") << 0x88 << 0x02C6;
+        QTest::newRow("0x89 per mille") << 0x89 << 0x2030;
+        QTest::newRow("0x8A S caron") << 0x8A << 0x0160;
+        QTest::newRow("0x8B virgoletta angolare aperta") << 0x8B << 0x2039;
         QTest::newRow("0x8C OE") << 0x8C << 0x0152;
+        QTest::newRow("0x8D non definito") << 0x8D << 0x008D;
+        QTest::newRow("0x8E Z caron") << 0x8E << 0x017D;
+        QTest::newRow("0x8F non definito") << 0x8F << 0x008F;
+        QTest::newRow("0x90 non definito") << 0x90 << 0x0090;
+        QTest::newRow("0x91 apice aperto") << 0x91 << 0x2018;
         QTest::newRow("0x92 apostrofo") << 0x92 << 0x2019;
+        QTest::newRow("0x93 virgolette aperte") << 0x93 << 0x201C;
+        QTest::newRow("0x94 virgolette chiuse") << 0x94 << 0x201D;
+        QTest::newRow("0x95 punto elenco") << 0x95 << 0x2022;
+        QTest::newRow("0x96 trattino medio") << 0x96 << 0x2013;
+        QTest::newRow("0x97 trattino lungo") << 0x97 << 0x2014;
+        QTest::newRow("0x98 tilde") << 0x98 << 0x02DC;
+        QTest::newRow("0x99 marchio") << 0x99 << 0x2122;
+        QTest::newRow("0x9A s caron") << 0x9A << 0x0161;
+        QTest::newRow("0x9B virgoletta angolare chiusa") << 0x9B << 0x203A;
+        QTest::newRow("0x9C oe") << 0x9C << 0x0153;
+        QTest::newRow("0x9D non definito") << 0x9D << 0x009D;
+        QTest::newRow("0x9E z caron") << 0x9E << 0x017E;
         QTest::newRow("0x9F Y dieresi") << 0x9F << 0x0178;
         QTest::newRow("0xA0 spazio fisso") << 0xA0 << 0x00A0;
         QTest::newRow("0xE0 a grave") << 0xE0 << 0x00E0;
         QTest::newRow("0xFF y dieresi") << 0xFF << 0x00FF;
     }
 
+    // Each byte reads as its character, and the character writes back as the byte.
     void caratteri_letti()
     {
         QFETCH(int, byte);
         QFETCH(int, carattere);
         const char b = char(byte);
         QCOMPARE(int(file_schede::da_cp1252(QByteArrayView(&b, 1)).at(0).unicode()), carattere);
+        QCOMPARE(file_schede::in_cp1252(QString(QChar(carattere))), QByteArray(1, b));
     }
 
     void record_scritto_da_altri()
@@ -469,9 +568,26 @@ private slots:
         QTest::newRow("eliminazione di una cartella")
             << "elimina" << QStringLiteral("cartella") << EISDIR
             << QStringLiteral("Impossibile eliminare il file \"%1\": È una directory");
+        // Also when the tests run as root: the operation runs without root's
+        // override of permissions, as the player's own process would.
         QTest::newRow("file in sola lettura")
             << "leggi_tutti" << QStringLiteral("solalettura.slott") << EACCES
             << QStringLiteral("Impossibile aprire il file \"%1\": Permesso negato");
+        // "due.slott" holds two records and a partial one.
+        QTest::newRow("record oltre la fine")
+            << "leggi_record 3" << QStringLiteral("due.slott") << 0
+            << QStringLiteral("Impossibile leggere il file \"%1\": Il record 3 non esiste");
+        QTest::newRow("record 0")
+            << "leggi_record 0" << QStringLiteral("due.slott") << 0
+            << QStringLiteral("Impossibile leggere il file \"%1\": Numero di record non valido: 0");
+        // "illeggibile.slott" holds two records, which the system refuses to read.
+        const QString erroreDiLettura = QStringLiteral("Impossibile leggere il file \"%1\": Errore di input/output");
+        QTest::newRow("lettura che il sistema rifiuta")
+            << "leggi_tutti" << QStringLiteral("illeggibile.slott") << EIO << erroreDiLettura;
+        QTest::newRow("ricerca che il sistema rifiuta")
+            << "trova_primo" << QStringLiteral("illeggibile.slott") << EIO << erroreDiLettura;
+        QTest::newRow("record che il sistema rifiuta")
+            << "leggi_record 1" << QStringLiteral("illeggibile.slott") << EIO << erroreDiLettura;
     }
 
     void operazioni_che_falliscono()
@@ -483,36 +599,57 @@ private slots:
 
         const QString p = file.startsWith(QLatin1Char('/')) ? file : percorso(file);
         QDir().mkpath(percorso(QStringLiteral("cartella")));
-        if (file == QStringLiteral("solalettura.slott")) {
-            if (geteuid() == 0)
-                QSKIP("root may write any file: permissions do not refuse it");
+        const bool solaLettura = file == QStringLiteral("solalettura.slott");
+        const bool letturaRifiutata = file == QStringLiteral("illeggibile.slott");
+        if (solaLettura) {
             scriviFile(p, codificaTutti({scheda("A", 1)}));
             QVERIFY(QFile::setPermissions(p, QFileDevice::ReadOwner));
         }
+        if (file == QStringLiteral("due.slott") || letturaRifiutata)
+            scriviFile(p, codificaTutti({scheda("A", 1), scheda("B", 2)}) + (letturaRifiutata ? "" : "coda"));
         // /dev/full reads as endless zeros: its content is not compared.
         const bool dispositivo = p.startsWith(QStringLiteral("/dev/"));
         const QByteArray prima = dispositivo ? QByteArray() : contenutoFile(p);
 
         modulo.scheda = sentinella();
-        try {
-            if (operazione == QStringLiteral("leggi_tutti"))
-                file_schede::leggi_tutti(p);
-            else if (operazione == QStringLiteral("trova_primo"))
-                file_schede::trova_primo(p, QStringLiteral("A"), Regola::Esatta);
-            else if (operazione == QStringLiteral("apri_e_misura"))
-                file_schede::apri_e_misura(p);
-            else if (operazione == QStringLiteral("aggiungi"))
-                file_schede::aggiungi(p);
-            else if (operazione == QStringLiteral("scrivi_record"))
-                file_schede::scrivi_record(p, 1);
-            else if (operazione == QStringLiteral("elimina"))
-                file_schede::elimina(p);
-            QFAIL("the operation did not report its failure");
-        } catch (const ErroreFile &e) {
-            QCOMPARE(e.codice, codice);
-            QCOMPARE(e.percorso, p);
-            QCOMPARE(e.messaggio(), messaggio.arg(p));
+        std::optional<ErroreFile> errore;
+        bool riuscita = false;
+        const auto esegui = [&] {
+            try {
+                if (operazione == QStringLiteral("leggi_tutti"))
+                    file_schede::leggi_tutti(p);
+                else if (operazione == QStringLiteral("trova_primo"))
+                    file_schede::trova_primo(p, QStringLiteral("A"), Regola::Esatta);
+                else if (operazione == QStringLiteral("apri_e_misura"))
+                    file_schede::apri_e_misura(p);
+                else if (operazione == QStringLiteral("aggiungi"))
+                    file_schede::aggiungi(p);
+                else if (operazione == QStringLiteral("scrivi_record"))
+                    file_schede::scrivi_record(p, 1);
+                else if (operazione.startsWith(QStringLiteral("leggi_record ")))
+                    file_schede::leggi_record(p, operazione.section(QLatin1Char(' '), 1).toInt());
+                else if (operazione == QStringLiteral("elimina"))
+                    file_schede::elimina(p);
+                riuscita = true;
+            } catch (const ErroreFile &e) {
+                errore = e;
+            }
+        };
+        if (letturaRifiutata) {
+            QVERIFY2(con_letture_rifiutate(esegui), "the system would not refuse the reads");
+        } else if (solaLettura) {
+            const PermessiDaGiocatore giocatore;
+            QVERIFY2(giocatore.attivo(), "root's override of permissions could not be dropped");
+            esegui();
+        } else {
+            esegui();
         }
+
+        QVERIFY2(!riuscita, "the operation did not report its failure");
+        QVERIFY(errore.has_value());
+        QCOMPARE(errore->codice, codice);
+        QCOMPARE(errore->percorso, p);
+        QCOMPARE(errore->messaggio(), messaggio.arg(p));
         QVERIFY(uguali(modulo.scheda, sentinella()));
         if (!dispositivo)
             QCOMPARE(contenutoFile(p), prima);

@@ -120,6 +120,12 @@ private slots:
 
     void dopo_l_avvio_valori_etichette_e_caption()
     {
+        // What another window could have left behind: the load step sets
+        // every start value itself, not only those the fixture leaves at 0.
+        modulo.suoni_spiritosi = 1;
+        modulo.riempimento_in_corso = 1;
+        modulo.scheda_in_modifica = 7;
+        modulo.situazione = -250;
         apri();
         QCOMPARE(form->windowTitle(),
                  QStringLiteral("Il nuovo videogioco del lotto!! ........  Questo è il tuo credito: 10000"));

@@ -168,6 +168,11 @@ private slots:
         QTest::newRow("in ordine inverso") << tre << QStringList{"Seconda", "Prima"} << qint64(300000);
         QTest::newRow("la stessa due volte") << tre << QStringList{"Prima", "Prima"} << qint64(350000);
         QTest::newRow("una che non gioca nulla") << tre << QStringList{"Terza", "Seconda"} << qint64(125000);
+        // A set written by another program: only the bet flagged 1 is refunded.
+        tipo_scheda altrui = biglietto(QStringLiteral("Altrui"), {{0, 1000000}, {1, 500000}, {2, 30000}});
+        altrui.giocata[0] = 2;
+        altrui.giocata[1] = -1;
+        QTest::newRow("bandiere diverse da 1") << codificaTutti({T1, altrui}) << QStringList{"Altrui"} << qint64(30000);
         // The file lost a ticket after it went into play: the refund ends.
         QTest::newRow("un titolo che il file non porta più")
             << codificaTutti({T1, T3}) << QStringList{"Seconda", "Prima"} << qint64(175000);

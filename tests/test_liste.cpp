@@ -135,7 +135,7 @@ private slots:
         // Only the played bets count: the other stored stakes, and a flag
         // other than 1, add nothing. The third ticket costs nothing.
         const QString file = percorso(QStringLiteral("limite.slott"));
-        scriviInsieme(file, {biglietto("Primo", {1, 0, 1, 0, 0}, {4000.5, 99, 1999.5, 77, 55}),
+        scriviInsieme(file, {biglietto("Primo", {1, 0, 1, -1, 0}, {4000.5, 99, 1999.5, 77, 55}),
                              biglietto("Secondo", {1, 2}, {eccesso ? 4001.0 : 4000.0, 500}),
                              biglietto("Terzo", {1}, {0})});
         Tavolo t;
@@ -177,6 +177,42 @@ private slots:
                      QStringList({CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_punti_insufficienti.wav"
                                                          : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\punti_4.wav"}));
             QVERIFY(t.finta.dialoghi.messaggi.isEmpty());
+        }
+    }
+
+    void rimborso_oltre_il_credito_data()
+    {
+        QTest::addColumn<bool>("tutte"); // "<<" rather than "<"
+        QTest::newRow("<") << false;
+        QTest::newRow("<<") << true;
+    }
+
+    // Taking tickets back is never refused, however far their stake exceeds
+    // the credit left: only a move into play tests the credit.
+    void rimborso_oltre_il_credito()
+    {
+        QFETCH(bool, tutte);
+        const QString file = percorso(QStringLiteral("rimborso.slott"));
+        scriviInsieme(file, {estratto("Cara", 6000), estratto("Media", 3999.5)});
+        Tavolo t;
+        t.carica(file);
+        t.spegniSuoni();
+        Tavolo::clic(t.form.cmd_all_destra);
+        t.verificaCredito("0.5", "9999.5");
+
+        if (!tutte)
+            Tavolo::seleziona(t.form.lst_dagioca, {0});
+        Tavolo::clic(tutte ? t.form.cmd_all_sinistra : t.form.cmd_sinistra);
+
+        QVERIFY(t.finta.dialoghi.messaggi.isEmpty());
+        if (tutte) {
+            t.verificaCredito("10000", "9999.5");
+            QCOMPARE(t.esistenti(), titoli20({"Cara", "Media"}));
+            QVERIFY(t.inGioco().isEmpty());
+        } else {
+            t.verificaCredito("6000.5", "6000");
+            QCOMPARE(t.esistenti(), titoli20({"Cara"}));
+            QCOMPARE(t.inGioco(), titoli20({"Media"}));
         }
     }
 
@@ -228,25 +264,57 @@ private slots:
         QCOMPARE(t.finta.audio.nomiSuonati(), QStringList(5, QStringLiteral("click.wav")));
     }
 
-    // Two records with one title: every entry with that title costs the first
-    // record's stake, and only the selected one of two equal entries moves.
-    void titolo_doppio()
+    void titolo_del_record_data()
     {
-        const QString file = percorso(QStringLiteral("doppio.slott"));
-        scriviInsieme(file, {estratto("A", 10), estratto("B", 1), estratto("A", 99)});
+        QTest::addColumn<QStringList>("titoli");      // the records, in order, each an Estratto
+        QTest::addColumn<QList<double>>("poste");
+        QTest::addColumn<int>("selezionata");          // moved first with ">", then ">>" moves the rest
+        QTest::addColumn<QStringList>("restano");      // "Schede Esistenti" after ">"
+        QTest::addColumn<QStringList>("dopoUna");      // credit and total after ">"
+        QTest::addColumn<QStringList>("inGioco");      // "Schede Giocate" after ">>"
+        QTest::addColumn<QStringList>("dopoTutte");    // credit and total after ">>"
+
+        // Two records with one title: every entry with that title costs the
+        // first record's stake, and only the selected one of two equal entries moves.
+        QTest::newRow("stesso titolo due volte")
+            << QStringList{"A", "B", "A"} << QList<double>{10, 1, 99} << 2 << QStringList{"A", "B"}
+            << QStringList{"9990", "10"} << QStringList{"A", "A", "B"} << QStringList{"9979", "11"};
+        // The title must match to the last blank: the leading blanks of a
+        // stored title count, so each entry costs the stake of its own record.
+        QTest::newRow("blank davanti")
+            << QStringList{" A", "A", "  A"} << QList<double>{50, 10, 7} << 1 << QStringList{" A", "  A"}
+            << QStringList{"9990", "10"} << QStringList{"A", " A", "  A"} << QStringList{"9933", "57"};
+    }
+
+    // Each entry costs the stake of the first record whose title equals it
+    // in all 20 characters.
+    void titolo_del_record()
+    {
+        QFETCH(QStringList, titoli);
+        QFETCH(QList<double>, poste);
+        QFETCH(int, selezionata);
+        QFETCH(QStringList, restano);
+        QFETCH(QStringList, dopoUna);
+        QFETCH(QStringList, inGioco);
+        QFETCH(QStringList, dopoTutte);
+        const QString file = percorso(QStringLiteral("titoli.slott"));
+        QList<tipo_scheda> schede;
+        for (int i = 0; i < titoli.size(); ++i)
+            schede.append(estratto(titoli[i], poste[i]));
+        scriviInsieme(file, schede);
         Tavolo t;
         t.carica(file);
-        QCOMPARE(t.esistenti(), titoli20({"A", "B", "A"}));
+        QCOMPARE(t.esistenti(), titoli20(titoli));
 
-        Tavolo::seleziona(t.form.lst_esistenti, {2});
+        Tavolo::seleziona(t.form.lst_esistenti, {selezionata});
         Tavolo::clic(t.form.cmd_destra);
-        QCOMPARE(t.esistenti(), titoli20({"A", "B"}));
-        QCOMPARE(t.inGioco(), titoli20({"A"}));
-        t.verificaCredito("9990", "10");
+        QCOMPARE(t.esistenti(), titoli20(restano));
+        QCOMPARE(t.inGioco(), titoli20({titoli[selezionata]}));
+        t.verificaCredito(dopoUna[0], dopoUna[1]);
 
         Tavolo::clic(t.form.cmd_all_destra);
-        QCOMPARE(t.inGioco(), titoli20({"A", "A", "B"}));
-        t.verificaCredito("9979", "11");
+        QCOMPARE(t.inGioco(), titoli20(inGioco));
+        t.verificaCredito(dopoTutte[0], dopoTutte[1]);
     }
 
     // ">" and "<" with nothing selected move nothing and never refuse, also

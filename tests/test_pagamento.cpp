@@ -35,13 +35,16 @@ class TestPagamento : public QObject {
     Q_OBJECT
 
     // A ticket whose played bets all carry `puntata`; the bets not played
-    // carry a stake of their own, which must never count.
+    // carry a stake of their own, which must never count. Only a flag of 1
+    // plays a bet: the others carry 0, as the ticket windows write it, or 2
+    // or -1, as a set written by another program may.
     static void preparaScheda(const QList<int> &giocate, Importo puntata)
     {
+        const std::int16_t nonGiocata[5] = {2, -1, 0, 2, -1};
         modulo.scheda = tipo_scheda{};
         for (int k = 0; k < 5; ++k) {
             const bool giocata = giocate.contains(k + 1);
-            modulo.scheda.giocata[k] = giocata ? 1 : 0;
+            modulo.scheda.giocata[k] = giocata ? 1 : nonGiocata[k];
             modulo.scheda.puntata[k] = giocata ? puntata : Importo::daIntero(99);
         }
     }
@@ -146,6 +149,16 @@ private slots:
                                                       << QStringList{"Ambo"};
         QTest::newRow("cinquina su sette, 47619") << 7 << QList<int>{5} << 15 * uno / 10 << 5 << 1 << 8 << 1499998.5
                                                   << QStringList{"Cinquina"};
+        // The order of the steps changes the credit once the division by the
+        // wheels leaves a fraction: times the combinations before dividing
+        // gives 159998.99999999997, which credits 159998.
+        QTest::newRow("quaterna su sette, tre ruote: prima diviso R, poi per C")
+            << 7 << QList<int>{4} << 6 * uno << 4 << 3 << 2 << 159999.0 << QStringList{"Quaterna"};
+        // Here the order the rule sets credits a point less than the others:
+        // (stake x M x C) / R, stake x (M / R) x C and (stake / R) x M x C all
+        // give 15177 or a hair above it.
+        QTest::newRow("terno su nove, sette ruote: 15176")
+            << 9 << QList<int>{3} << 25 * uno << 3 << 7 << 3 << 15176.999999999998 << QStringList{"Terno"};
         QTest::newRow("ultima giocata oltre i suoi punti") << 2 << QList<int>{1, 2} << uno << 3 << 1 << 0 << 5.6 * 2
                                                            << QStringList{"Estratto"};
         QTest::newRow("zero numeri") << 0 << QList<int>{1} << uno << 1 << 1 << 0 << 0.0 << QStringList{};

@@ -315,6 +315,14 @@ private slots:
         QTest::newRow("numeri in posti sparsi")
             << QList<tipo_scheda>{biglietto("X", {10, 0, 0, 20, 30}, {10}, {{1, 1}, {2, 1}})}
             << QList<QList<int>>{{10}, {20}, {}, {}, {}, {}, {}, {20, 30}} << "28" << "10026";
+        // A set written by another program: the Estratto flagged 2 and the
+        // Terno -1, each with a stake. Only the Ambo, flagged 1, is charged
+        // (1 point) and paid: 83.3 x 3 on three hits.
+        tipo_scheda altrui = biglietto("X", {10, 20, 30}, {0}, {{1, 100}, {2, 1}, {3, 100}});
+        altrui.giocata[0] = 2;
+        altrui.giocata[2] = -1;
+        QTest::newRow("solo la bandiera 1 gioca") << QList<tipo_scheda>{altrui} << QList<QList<int>>{{10, 20, 30}}
+                                                  << "249" << "10248";
         QTest::newRow("solo le ruote giocate")
             << QList<tipo_scheda>{biglietto("X", {10, 20, 30}, {0, 7}, {{1, 1}})}
             << QList<QList<int>>{{}, {10, 20, 30}, {10}, {20}, {30}, {10, 20}, {30}, {}, {10}, {20, 30}} << "0"
@@ -339,22 +347,36 @@ private slots:
         t.verificaCredito(punti);
     }
 
-    void game_over_data() { annunci_in_ordine_data(); }
+    void game_over_data()
+    {
+        QTest::addColumn<int>("voce");       // 0 sounds off, 1 normal, 2 witty
+        QTest::addColumn<QString>("credito"); // what the turn leaves
+        const char *voci[3] = {"suoni spenti", "voce normale", "voce spiritosa"};
+        for (const char *credito : {"0", "0.5"})
+            for (int voce = 0; voce < 3; ++voce)
+                QTest::addRow("%s, credito %s", voci[voce], credito) << voce << QString::fromLatin1(credito);
+    }
 
     // A credit of exactly 0 after the turn is announced once, in a box with
-    // the application's title when shown; nothing is reset.
+    // the application's title when shown; nothing is reset. Half a point
+    // left is no end of the game: nothing is announced.
     void game_over()
     {
         QFETCH(int, voce);
+        QFETCH(QString, credito);
         const QString file = nuovoFile();
-        scriviInsieme(file, {biglietto("Tutto", {7}, {0}, {{1, 9999.5}}), biglietto("Resto", {8}, {1}, {{1, 0.5}})});
+        scriviInsieme(file, {biglietto("Tutto", {7}, {0}, {{1, 9999.5 - credito.toDouble()}}),
+                             biglietto("Resto", {8}, {1}, {{1, 0.5}})});
         Tavolo t(voce);
         t.carica(file);
         t.mettiTuttiInGioco();
-        t.verificaCredito("0");
+        t.verificaCredito(credito);
         t.gioca(estrazione({}));
 
-        if (voce == 0) {
+        if (credito != QStringLiteral("0")) {
+            QCOMPARE(t.audio.suonati, voce == 0 ? QStringList() : QStringList{CLICK});
+            QVERIFY(t.dialoghi.messaggi.isEmpty());
+        } else if (voce == 0) {
             QCOMPARE(t.testiMostrati(), QStringList{QStringLiteral("Lotto: Game Over")});
             QVERIFY(t.audio.suonati.isEmpty());
         } else {
@@ -363,7 +385,7 @@ private slots:
                                                          : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\game_over_fatal.wav"}));
             QVERIFY(t.dialoghi.messaggi.isEmpty());
         }
-        t.verificaCredito("0");
+        t.verificaCredito(credito);
         QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"Tutto", "Resto"}));
         QCOMPARE(t.form.lbl_filelottoschede->text(), QStringLiteral("File caricato : ") + file);
     }
@@ -468,6 +490,41 @@ private slots:
         t.verificaCredito("9910");
         QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"A", "B"}));
         QVERIFY(titoli_della_lista(t.form.lst_dagioca).isEmpty());
+    }
+
+    void nessun_titolo_nel_file_data()
+    {
+        QTest::addColumn<QByteArray>("dopo"); // the set as it stands on disk at the turn
+        QTest::newRow("insieme svuotato") << QByteArray();
+        QTest::newRow("solo altri titoli") << codificaTutti({biglietto("B", {7}, {0}, {{1, 1}})});
+        QTest::newRow("solo una coda parziale") << codificaTutti({biglietto("A", {7}, {0}, {{1, 1}})}).left(100);
+    }
+
+    // The set changed on disk after its only title went into play: no record
+    // is paid, and "Hai vinto:" shows this turn's 0, not the last turn's win.
+    void nessun_titolo_nel_file()
+    {
+        QFETCH(QByteArray, dopo);
+        const QString file = nuovoFile();
+        scriviInsieme(file, {biglietto("A", {7}, {0}, {{1, 1}})});
+        Tavolo t(0);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        t.gioca(estrazione({{7}}));
+        QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("11"));
+        t.verificaCredito("10010");
+
+        t.mettiTuttiInGioco();
+        t.verificaCredito("10009");
+        scriviFile(file, dopo);
+        t.gioca(estrazione({{7}}));
+
+        QVERIFY(t.dialoghi.messaggi.isEmpty());
+        QCOMPARE(t.form.lbl_vincita->text(), QStringLiteral("0"));
+        t.verificaCredito("10009");
+        QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"A"}));
+        QVERIFY(titoli_della_lista(t.form.lst_dagioca).isEmpty());
+        QCOMPARE(t.form.lbl_somma->text(), QStringLiteral("0"));
     }
 
     // A set that can no longer be read: an "Errore" box naming it, and the
