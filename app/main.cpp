@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     configura_applicazione(app);
+    QGuiApplication::setDesktopFileName(QStringLiteral(LOTTO_ID_DESKTOP));
 
     // While a sound plays the windows repaint, but the player's input waits.
     AudioSdl audio(cartella_suoni(), [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });

@@ -11,6 +11,7 @@ PACCHETTI=(
     espeak-ng sox
     fonts-comic-neue
     xvfb xauth xdotool x11-utils libx11-dev
+    desktop-file-utils file
 )
 
 mancanti=()

@@ -3,6 +3,7 @@
 // under the text drawn over it, and the rules say what the game really does.
 
 #include "game/form_gioco.h"
+#include "platform/qt/controlli.h"
 #include "platform/qt/twips.h"
 #include "supporto/finti.h"
 #include "supporto/principale.h"
@@ -173,6 +174,48 @@ private slots:
         const QList<QSize> lati = form.windowIcon().availableSizes();
         for (const int lato : {16, 32, 48})
             QVERIFY2(lati.contains(QSize(lato, lato)), qPrintable(QString::number(lato)));
+    }
+
+    // On a screen larger than its picture the main window goes on in one
+    // colour, the one the picture's right and bottom edges fade into: no seam
+    // shows where the picture ends, and the toolkit's grey shows nowhere.
+    void oltre_lo_sfondo_la_finestra_continua_il_suo_bordo()
+    {
+        const QImage sfondo(QStringLiteral(":/immagini/sfondo_gioco.jpg"));
+        const QRgb bordo = sfondo.pixel(sfondo.width() - 1, sfondo.height() - 1);
+        const int striscia = 8;
+        for (int y = 0; y < sfondo.height(); ++y)
+            for (int x = 0; x < sfondo.width(); ++x)
+                if (x >= sfondo.width() - striscia || y >= sfondo.height() - striscia)
+                    QVERIFY2(sfondo.pixel(x, y) == bordo,
+                             qPrintable(QStringLiteral("picture pixel %1, %2 is %3, its edge colour %4")
+                                            .arg(x).arg(y).arg(QColor(sfondo.pixel(x, y)).name(), QColor(bordo).name())));
+
+        Form_gioco form(finta->piattaforma());
+        form.resize(1920, 1080);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage vista = form.superficie->grab().toImage();
+        QVERIFY2(vista.width() >= 1600 && vista.height() >= 1000,
+                 qPrintable(QStringLiteral("%1 x %2").arg(vista.width()).arg(vista.height())));
+
+        // The picture itself, unscaled from the top left corner.
+        for (const QPoint punto : {QPoint(2, 2), QPoint(70, 150), QPoint(954, 150), QPoint(512, 40),
+                                   QPoint(1023, 0), QPoint(0, 767)})
+            QCOMPARE(QColor(vista.pixel(punto)).name(), QColor(sfondo.pixel(punto)).name());
+        // Beyond it, right, below and across the corner, where no control lies.
+        const int w = vista.width();
+        const int h = vista.height();
+        for (const QPoint punto : {QPoint(1024, 0), QPoint(w - 1, 0), QPoint(w - 1, h / 2), QPoint(w - 1, h - 1),
+                                   QPoint(1024, h - 1), QPoint(0, 768), QPoint(0, h - 1), QPoint(w - 1, 768)}) {
+            const QWidget *sopra = form.superficie->childAt(punto);
+            QVERIFY2(!sopra, qPrintable(QStringLiteral("%1, %2 lies under %3")
+                                            .arg(punto.x()).arg(punto.y()).arg(sopra ? sopra->objectName() : QString())));
+            QVERIFY2(vista.pixel(punto) == bordo,
+                     qPrintable(QStringLiteral("window pixel %1, %2 is %3, the picture's edge %4")
+                                    .arg(punto.x()).arg(punto.y()).arg(QColor(vista.pixel(punto)).name(),
+                                                                       QColor(bordo).name())));
+        }
     }
 
     // Yellow and light yellow scores and captions are drawn straight onto

@@ -38,6 +38,12 @@ const QColor INCHIOSTRO(0x1d, 0x1d, 0x2b);
 
 const QColor COLORI_PALLINE[] = {ROSSO, BLU, VERDE, ARANCIO, VIOLA};
 
+// The main window's background fades into this colour at its right and bottom
+// edges; the window reads it back from the picture's bottom-right corner, as
+// the compressed file holds it, and fills the rest of a screen larger than the
+// picture with it.
+const QColor PANNO_OLTRE(0x06, 0x22, 0x19);
+
 QFont fumetto(qreal pixel, bool grassetto = true)
 {
     QFont font(FAMIGLIA);
@@ -139,6 +145,29 @@ void vignettatura(QPainter &p, const QRectF &area, int opacita)
     p.fillRect(area, g);
 }
 
+// Fades the right and bottom edges of `area` into `colore`: over a band of
+// `fascia` pixels, then a last stretch of `pieno` pixels of the plain colour,
+// wide enough that the picture's compression keeps it plain.
+void sfumaNelColore(QPainter &p, const QRectF &area, const QColor &colore, qreal fascia, qreal pieno)
+{
+    auto banda = [&](QPointF da, QPointF a, const QRectF &dove) {
+        QLinearGradient g(da, a);
+        QColor trasparente = colore;
+        // Eased in and out, so that no line shows where the band begins.
+        for (const qreal t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            trasparente.setAlphaF(float(t * t * (3 - 2 * t)));
+            g.setColorAt(t, trasparente);
+        }
+        p.fillRect(dove, g);
+    };
+    const qreal destra = area.right() - pieno;
+    const qreal basso = area.bottom() - pieno;
+    banda({destra - fascia, 0}, {destra, 0}, QRectF(destra - fascia, area.top(), fascia, area.height()));
+    banda({0, basso - fascia}, {0, basso}, QRectF(area.left(), basso - fascia, area.width(), fascia));
+    p.fillRect(QRectF(destra, area.top(), area.right() - destra, area.height()), colore);
+    p.fillRect(QRectF(area.left(), basso, area.width(), area.bottom() - basso), colore);
+}
+
 // Small gold and cream sparks; the seed keeps every build's picture the same.
 void scintille(QPainter &p, const QRectF &area, int quante, quint32 seme)
 {
@@ -190,7 +219,10 @@ const QSizeF VISTA_PAGINA(664, 416);
 // --- The pictures --------------------------------------------------------------
 
 // The main window's background, drawn unscaled behind the tab strip: only its
-// margins show, so the balls stay near the edges.
+// margins show, so the balls stay near the edges. On a screen larger than the
+// picture the window goes on beyond its right and bottom edges, which fade
+// into the plain colour the window fills the rest with; the balls and the
+// sign lie on top, clear of the plain stretch.
 QImage sfondoGioco()
 {
     QImage immagine(1024, 768, QImage::Format_RGB32);
@@ -204,6 +236,8 @@ QImage sfondoGioco()
     p.fillRect(tutto, panno);
     tramaDiNumeri(p, tutto, 64, QColor(255, 255, 255, 18), 22);
     scintille(p, tutto, 70, 1024);
+    vignettatura(p, tutto, 150);
+    sfumaNelColore(p, tutto, PANNO_OLTRE, 192, 24);
 
     const int sinistra[] = {7, 23, 45, 61, 88};
     const int destra[] = {12, 34, 56, 78, 90};
@@ -220,8 +254,6 @@ QImage sfondoGioco()
     p.setPen(CREMA);
     p.setFont(fumetto(16));
     p.drawText(insegna, Qt::AlignCenter, QStringLiteral("ESCI"));
-
-    vignettatura(p, tutto, 150);
     return immagine;
 }
 

@@ -1,7 +1,9 @@
 #include "controlli.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QStyleOptionButton>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -82,6 +84,8 @@ void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
 void SuperficieConSfondo::impostaSfondo(const QPixmap &sfondo)
 {
     m_sfondo = sfondo;
+    const QImage figura = sfondo.toImage();
+    m_oltreLoSfondo = figura.isNull() ? QColor() : figura.pixelColor(figura.width() - 1, figura.height() - 1);
     update();
 }
 
@@ -91,4 +95,7 @@ void SuperficieConSfondo::paintEvent(QPaintEvent *)
         return;
     QPainter pittore(this);
     pittore.drawPixmap(0, 0, m_sfondo);
+    const QRect figura(QPoint(0, 0), m_sfondo.deviceIndependentSize().toSize());
+    for (const QRect &resto : QRegion(rect()).subtracted(figura))
+        pittore.fillRect(resto, m_oltreLoSfondo);
 }

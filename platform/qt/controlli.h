@@ -3,6 +3,7 @@
 // with: a tab strip with tabs on top of a panel, a label that takes clicks,
 // and a window surface with an unscaled background picture.
 
+#include <QColor>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -56,6 +57,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 };
 
+// Draws its picture unscaled from the top left corner. Where the surface is
+// larger, it goes on in the colour of the picture's bottom-right corner, so a
+// picture whose right and bottom edges fade into one colour has no seam.
 class SuperficieConSfondo : public QWidget {
 public:
     explicit SuperficieConSfondo(QWidget *parent = nullptr) : QWidget(parent) {}
@@ -66,4 +70,5 @@ protected:
 
 private:
     QPixmap m_sfondo;
+    QColor m_oltreLoSfondo;
 };
