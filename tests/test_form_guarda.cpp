@@ -214,20 +214,22 @@ private slots:
     {
         Banco b;
         const QString file = b.percorso(SET);
-        scriviInsieme(file, {biglietto("ROMA", {1}, {0}, {{0, 10000}}), biglietto("Roma", {2}, {0}, {{0, 10000}}),
-                             biglietto("Ro ma", {3}, {0}, {{0, 10000}}), biglietto("Roma", {4}, {0}, {{0, 10000}})},
+        scriviInsieme(file, {biglietto("ROMA", {1}, {0}, {{0, 10000}}), biglietto("  Roma", {9}, {0}, {{0, 10000}}),
+                             biglietto("Roma", {2}, {0}, {{0, 10000}}), biglietto("Ro ma", {3}, {0}, {{0, 10000}}),
+                             biglietto("Roma", {4}, {0}, {{0, 10000}})},
                       QByteArray(48, 'x'));
         b.carica(file);
-        QCOMPARE(b.form.lst_esistenti->count(), 4);
-        Banco::doppioClic(b.form.lst_esistenti, 3);
+        QCOMPARE(b.form.lst_esistenti->count(), 5);
+        Banco::doppioClic(b.form.lst_esistenti, 4);
         QCOMPARE(b.guarda().txt_num1[0]->text(), QStringLiteral("2"));
         Banco::doppioClic(b.form.lst_esistenti, 0);
         QCOMPARE(b.guarda().txt_num1[0]->text(), QStringLiteral("1"));
         QVERIFY(b.guarda().cmd_modifica->isVisible());
 
         // From the list in play: the same search, "Modifica" hidden.
-        b.form.lst_esistenti->setCurrentRow(2);
-        b.form.lst_esistenti->item(2)->setSelected(true);
+        b.form.lst_esistenti->clearSelection();
+        b.form.lst_esistenti->setCurrentRow(3);
+        b.form.lst_esistenti->item(3)->setSelected(true);
         Banco::clicca(b.form.cmd_destra);
         Banco::doppioClic(b.form.lst_dagioca, 0);
         QCOMPARE(b.guarda().txt_titolo1->text(), titolo20("Ro ma"));

@@ -259,6 +259,29 @@ private slots:
         QCOMPARE(record126(contenutoFile(b.percorso(SET)), 1).numeri[1], 6);
     }
 
+    // "Modifica" left box 1 empty and closed; a click into box 2 stores 0
+    // for it, and the next click finds that 0: the notice, and the focus,
+    // which a closed box cannot take, stays in the box clicked, where the
+    // player goes on typing.
+    void clic_dopo_una_casella_chiusa()
+    {
+        Banco b;
+        carica(b, {biglietto("Buco", {5, 0, 7}, {0}, {{0, 10000}})});
+        modifica(b, 0);
+        Form_schede &e = b.editor();
+        QTRY_VERIFY(e.isActiveWindow());
+        QVERIFY(!e.txt_num[1]->isEnabled());
+        b.azzera();
+        agisci(e, QStringLiteral("C2"));
+        QVERIFY(b.suonati().isEmpty());
+        QCOMPARE(e.numeri_inseriti[1], 0.0);
+        agisci(e, QStringLiteral("C2"));
+        QCOMPARE(b.suonati(), QStringList{"lotto_num_tra_1_e_90.wav"});
+        QCOMPARE(QApplication::focusWidget(), e.txt_num[2]);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0"));
+        QCOMPARE(e.txt_num[2]->text(), QStringLiteral("70"));
+    }
+
     void riscrittura_data()
     {
         QTest::addColumn<int>("voce");

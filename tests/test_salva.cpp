@@ -100,6 +100,7 @@ private slots:
              "5|||||||||"},
             {"4 prima delle ruote", {"T:Nuova", "N0:5", "N1:0"}, "zero", "txt_num_1", "5|||||||||"},
             {"5 nessuna ruota", {"T:Nuova", "N0:5", "B0", "P0:1"}, "ruota", "", "5|||||||||"},
+            {"5 prima della giocata", {"T:Nuova", "N0:5"}, "ruota", "", "5|||||||||"},
             {"6 nessuna giocata", {"T:Nuova", "N0:5", "R3"}, "giocata", "", "5|||||||||"},
             {"7 giocata senza puntata", {"T:Nuova", "N0:5", "R3", "B0"}, "puntata", "", "5|||||||||"},
             {"7 anche per una giocata spenta",

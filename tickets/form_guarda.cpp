@@ -120,10 +120,8 @@ void form_guarda::crea_controlli()
         posiziona(chk_ruote1[size_t(i)], 120, 240 + 360 * i, 1215, 255);
     }
 
-    for (QGroupBox *frame : {frm_intestazione, frm_giocata1, frmRuote1[0]}) {
+    for (QGroupBox *frame : {frm_intestazione, frm_giocata1, frmRuote1[0]})
         rendi_inerte(frame);
-        frame->installEventFilter(this);
-    }
 
     cmd_modifica = pulsante(this, QStringLiteral("cmd_modifica"), QStringLiteral("Modifica"), 0, 4200, 1215, 495);
     cmd_pulisci1 = pulsante(this, QStringLiteral("cmd_pulisci1"), QStringLiteral("Pulisci scheda"), 0, 4200, 1215, 495);
@@ -169,30 +167,10 @@ void form_guarda::closeEvent(QCloseEvent *evento)
 
 // --- Clicks on the window ------------------------------------------------------------
 
-bool form_guarda::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    // A frame takes the press of a click on it, or on a control inside it:
-    // its release is a click on the window.
-    if (evento->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(evento);
-        const auto *frame = static_cast<QWidget *>(oggetto);
-        if (mouse->button() == Qt::LeftButton && frame->rect().contains(mouse->position().toPoint())) {
-            Form_Click();
-            return true;
-        }
-    }
-    return SuperficieConSfondo::eventFilter(oggetto, evento);
-}
-
-void form_guarda::mousePressEvent(QMouseEvent *evento)
-{
-    // Taken here, so that the release comes here too: a click on the
-    // background or on anything inside the frames.
-    evento->setAccepted(evento->button() == Qt::LeftButton);
-}
-
 void form_guarda::mouseReleaseEvent(QMouseEvent *evento)
 {
+    // A click on the background, or on a frame or anything inside one: the
+    // frames and their controls let it through to the window.
     if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
         Form_Click();
 }

@@ -65,8 +65,6 @@ public:
     void cmd_modifica_Click();
 
 protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-    void mousePressEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
