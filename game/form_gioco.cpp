@@ -104,6 +104,7 @@ void Form_gioco::crea_controlli()
     // The exit area is a windowless label: it lies beneath every other control.
     lbl_esci = new EtichettaCliccabile(superficie);
     lbl_esci->setObjectName(QStringLiteral("lbl_esci"));
+    lbl_esci->setAccessibleName(QStringLiteral("Esci dal gioco"));
     posiziona(lbl_esci, 1320, 0, 975, 495);
 
     TabStrip1 = new TabStrip(superficie);
@@ -164,6 +165,7 @@ void Form_gioco::crea_frame_gioca()
 
     cmd_gioca = new QPushButton(f);
     cmd_gioca->setObjectName(QStringLiteral("cmd_gioca"));
+    cmd_gioca->setAccessibleName(QStringLiteral("Gioca"));
     const QPixmap figura(QStringLiteral(":/immagini/pulsante_gioca.jpg"));
     cmd_gioca->setIcon(QIcon(figura));
     posiziona(cmd_gioca, 840, 960, 1455, 615);
@@ -184,6 +186,14 @@ void Form_gioco::crea_frame_gioca()
                        390, comic(14.25), GIALLO);
     lbl_vincita = etichetta(f, QStringLiteral("lbl_vincita"), QStringLiteral("_______"), 7320, 5880, 1260, 390,
                             comic(14.25), GIALLO);
+    // The scores' captions stand beside them; a screen reader names them so.
+    lbl_punti->setAccessibleName(QStringLiteral("Punti"));
+    lbl_somma->setAccessibleName(QStringLiteral("Posta in gioco"));
+    lbl_situazione->setAccessibleName(QStringLiteral("La tua situazione"));
+    lbl_vincita->setAccessibleName(QStringLiteral("Hai vinto"));
+
+    const char *const nomiRuote[10] = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
+                                       "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
 
     for (int ruota = 0; ruota < 10; ++ruota)
         for (int posto = 0; posto < 5; ++posto) {
@@ -191,6 +201,7 @@ void Form_gioco::crea_frame_gioca()
             auto *cella = etichetta(f, QStringLiteral("lbl_numeri_%1").arg(i), QString(), 1740 + 840 * posto,
                                     1920 + 360 * ruota, 300, i == 0 ? 315 : 345, comic(12), palette().color(QPalette::WindowText));
             cella->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            cella->setAccessibleName(QStringLiteral("%1, estratto %2").arg(QLatin1String(nomiRuote[ruota])).arg(posto + 1));
             lbl_numeri[i] = cella;
         }
 
@@ -240,6 +251,7 @@ void Form_gioco::crea_frame_lotto()
 
     lst_esistenti = new QListWidget(f);
     lst_esistenti->setObjectName(QStringLiteral("lst_esistenti"));
+    lst_esistenti->setAccessibleName(QStringLiteral("Schede Esistenti"));
     lst_esistenti->setSelectionMode(QAbstractItemView::ExtendedSelection);
     posiziona(lst_esistenti, 5880, 2160, 1695, 3570);
 
@@ -250,6 +262,7 @@ void Form_gioco::crea_frame_lotto()
 
     lst_dagioca = new QListWidget(f);
     lst_dagioca->setObjectName(QStringLiteral("lst_dagioca"));
+    lst_dagioca->setAccessibleName(QStringLiteral("Schede Giocate"));
     lst_dagioca->setSelectionMode(QAbstractItemView::ExtendedSelection);
     posiziona(lst_dagioca, 8280, 2160, 1695, 3570);
 
@@ -263,6 +276,7 @@ void Form_gioco::crea_frame_regolamento()
     for (int i = 0; i < 4; ++i) {
         auto *pagina = new QTextBrowser(f);
         pagina->setObjectName(QStringLiteral("OLE_%1").arg(i));
+        pagina->setAccessibleName(QStringLiteral("Regolamento, pagina %1").arg(i + 1));
         pagina->setReadOnly(true);
         pagina->setOpenLinks(false);
         pagina->setTabChangesFocus(true);
@@ -278,6 +292,7 @@ void Form_gioco::crea_frame_regolamento()
     }
     VScroll = new QScrollBar(Qt::Vertical, f);
     VScroll->setObjectName(QStringLiteral("VScroll"));
+    VScroll->setAccessibleName(QStringLiteral("Pagine del regolamento"));
     VScroll->setRange(0, 3);
     VScroll->setSingleStep(1);
     VScroll->setPageStep(1);

@@ -91,6 +91,8 @@ class TestFormGioco : public QObject {
     }
 
 private slots:
+    void initTestCase() { lotto_filtra_messaggi_della_piattaforma(); }
+
     void init()
     {
         modulo = Modulo{};
@@ -472,6 +474,29 @@ private slots:
         QCOMPARE(percorso, QStringList({"TabStrip1", "cmd_scheda", "lst_esistenti", "cmd_carica", "lst_dagioca",
                                         "cmd_all_destra", "cmd_sinistra", "cmd_destra", "cmd_all_sinistra",
                                         "cmd_newinsie", "OLE_0", "VScroll", "cmd_gioca", "TabStrip1"}));
+    }
+
+    // The controls without a caption of their own have a name a screen reader says.
+    void nomi_accessibili()
+    {
+        apri();
+        const QList<std::pair<QWidget *, QString>> nomi = {
+            {form->cmd_gioca, "Gioca"},
+            {form->lbl_esci, "Esci dal gioco"},
+            {form->lst_esistenti, "Schede Esistenti"},
+            {form->lst_dagioca, "Schede Giocate"},
+            {form->VScroll, "Pagine del regolamento"},
+            {form->OLE[2], "Regolamento, pagina 3"},
+            {form->lbl_punti, "Punti"},
+            {form->lbl_somma, "Posta in gioco"},
+            {form->lbl_situazione, "La tua situazione"},
+            {form->lbl_vincita, "Hai vinto"},
+            {form->lbl_numeri[0], "Bari, estratto 1"},
+            {form->lbl_numeri[5 * 1 + 4], "Cagliari, estratto 5"},
+            {form->lbl_numeri[49], "Venezia, estratto 5"},
+        };
+        for (const auto &[controllo, nome] : nomi)
+            QCOMPARE(controllo->accessibleName(), nome);
     }
 };
 

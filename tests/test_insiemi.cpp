@@ -118,7 +118,8 @@ class TestInsiemi : public QObject {
     QString percorso(const QString &nome) const { return m_dir.filePath(nome); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() {
+        lotto_filtra_messaggi_della_piattaforma(); QVERIFY(m_dir.isValid()); }
 
     // --- Loading -------------------------------------------------------------------
 

@@ -108,7 +108,8 @@ class TestListe : public QObject {
     QString percorso(const QString &nome) const { return m_cartella.filePath(nome); }
 
 private slots:
-    void initTestCase() { QVERIFY(m_cartella.isValid()); }
+    void initTestCase() {
+        lotto_filtra_messaggi_della_piattaforma(); QVERIFY(m_cartella.isValid()); }
 
     void credito_al_limite_data()
     {

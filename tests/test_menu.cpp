@@ -64,6 +64,8 @@ struct Gioco {
 class TestMenu : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { lotto_filtra_messaggi_della_piattaforma(); }
+
     // What each choice lets the player hear, in order. "Esci" never ends the
     // program, whatever the voice, and never shows a box.
     void suoni_data()

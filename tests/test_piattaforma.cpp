@@ -52,6 +52,8 @@ class TestPiattaforma : public QObject {
     ControlloMultimediale mmc{audio};
 
 private slots:
+    void initTestCase() { lotto_filtra_messaggi_della_piattaforma(); }
+
     void init()
     {
         modulo = Modulo{};

@@ -113,6 +113,8 @@ QRect sottoEtichetta(const QLabel *immagine, const QLabel *etichetta, QSize dime
 class TestRisorse : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { lotto_filtra_messaggi_della_piattaforma(); }
+
     void init() { finta = std::make_unique<PiattaformaFinta>(); }
     void cleanup() { finta.reset(); }
 

@@ -213,6 +213,7 @@ class TestTurno : public QObject {
 private slots:
     void initTestCase()
     {
+        lotto_filtra_messaggi_della_piattaforma();
         QVERIFY(m_cartella.isValid());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lotto"));
     }
