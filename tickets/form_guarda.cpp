@@ -60,7 +60,7 @@ form_guarda::form_guarda(FinestreSchede &finestre, FinestraPrincipale &principal
     setWindowFlag(Qt::Window);
     // No caption: the title bar shows no text.
     setWindowTitle(QStringLiteral(" "));
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(sans_serif_8());
     impostaSfondo(QPixmap(QStringLiteral(":/immagini/sfondo_schede.jpg")));
     setFixedSize(twips_in_pixel(5145), twips_in_pixel(4665));
     crea_controlli();

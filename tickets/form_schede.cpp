@@ -38,7 +38,7 @@ Form_schede::Form_schede(FinestreSchede &finestre, FinestraPrincipale &principal
     setObjectName(QStringLiteral("Form_schede"));
     setWindowFlag(Qt::Window);
     // The controls' text in the old platform's default font.
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(sans_serif_8());
     impostaSfondo(QPixmap(QStringLiteral(":/immagini/sfondo_schede.jpg")));
     setFixedSize(twips_in_pixel(5400), twips_in_pixel(4695));
     crea_controlli();

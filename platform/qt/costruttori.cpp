@@ -14,6 +14,13 @@ QFont comic(double punti, bool grassetto)
     return font;
 }
 
+QFont sans_serif_8()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8.25);
+    return font;
+}
+
 void coloraTesto(QWidget *w, const QColor &colore)
 {
     QPalette tavolozza = w->palette();

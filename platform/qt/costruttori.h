@@ -14,6 +14,9 @@ class QWidget;
 // Comic Sans MS at a size in points; the application substitutes Comic Neue.
 QFont comic(double punti, bool grassetto = false);
 
+// MS Sans Serif 8.25, the old platform's default font; the application substitutes its own.
+QFont sans_serif_8();
+
 void coloraTesto(QWidget *w, const QColor &colore);
 void coloraSfondo(QWidget *w, const QColor &colore);
 
