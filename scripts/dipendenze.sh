@@ -12,6 +12,7 @@ PACCHETTI=(
     fonts-comic-neue
     xvfb xauth xdotool x11-utils libx11-dev
     desktop-file-utils file
+    dbus at-spi2-core python3-pyatspi
 )
 
 mancanti=()

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The real program on an X server, driven through the accessibility bus as a
+# screen reader user would: with a set loaded, "COMPILA NUOVA SCHEDA" shows
+# the ticket editor with its caption, and a double click on a title shows the
+# viewer with that title.
+#
+#   finestre_schede.sh PROGRAM
+if [[ "${1:-}" != "--sul-bus" ]]; then
+    exec dbus-run-session -- bash "$0" --sul-bus "$@"
+fi
+shift
+source "$(dirname "$0")/comune.sh"
+source "$(dirname "$0")/accessibilita.sh"
+PROGRAMMA="$1"
+
+avvia_schermo
+avvia_bus_accessibilita
+insieme_di_prova "$LAVORO/prova.slott" "Primo biglietto" "Secondo"
+avvia_gioco "$PROGRAMMA" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+attendi_finestra 20
+
+timeout 120 /usr/bin/python3 "$(dirname "$0")/finestre_schede.py" "$LAVORO/prova.slott" \
+    || fallisci "the ticket windows did not show as expected"
+gioco_attivo || fallisci "the program ended by itself"
