@@ -50,7 +50,7 @@ INSIEME="$LAVORO/insieme.slott"
 # crescita PROGRAM ARGS...: the growth in kB of one process, from its line.
 crescita() {
     local riga
-    riga="$("$@")" || { echo "failed: $*" >&2; exit 1; }
+    riga="$("$@" 2>"$LAVORO/errori.log")" || { cat "$LAVORO/errori.log" >&2; echo "failed: $*" >&2; exit 1; }
     [[ "$riga" == *azzerato=1* ]] || echo "warning: the peak could not be set back; figures are too high" >&2
     sed -n 's/.*crescita_kb=\([0-9-]*\).*/\1/p' <<<"$riga"
 }
