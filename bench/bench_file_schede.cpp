@@ -140,6 +140,19 @@ void BM_leggi_tutti(benchmark::State &state)
 }
 BENCHMARK(BM_leggi_tutti)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The titles only, as loading a set lists them.
+void BM_leggi_titoli(benchmark::State &state)
+{
+    const int quanti = int(state.range(0));
+    const QString percorso = insieme_di(quanti);
+    for (auto _ : state) {
+        const file_schede::Titoli letti = file_schede::leggi_titoli(percorso);
+        benchmark::DoNotOptimize(letti.titoli.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * quanti);
+}
+BENCHMARK(BM_leggi_titoli)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 // The whole handler: the file read, then both lists filled again.
 void BM_carica_click(benchmark::State &state)
 {
@@ -198,6 +211,22 @@ void BM_scorri_rimborso(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * quanti);
 }
 BENCHMARK(BM_scorri_rimborso)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The refund as the load runs it: the set file read for the walk, then the walk.
+void BM_scorri_rimborso_dal_file(benchmark::State &state)
+{
+    const int quanti = int(state.range(0));
+    const QString percorso = insieme_di(quanti);
+    const QStringList inGioco = titoli_al_contrario(quanti);
+    for (auto _ : state) {
+        Importo somma;
+        const scorri::SchedeDelGiro schede = scorri::SchedeDelGiro::leggi(percorso, inGioco);
+        scorri::scorri_schede_in_gioco(schede, [&] { somma += posta_giocata(modulo.scheda); });
+        benchmark::DoNotOptimize(somma);
+    }
+    state.SetItemsProcessed(state.iterations() * quanti);
+}
+BENCHMARK(BM_scorri_rimborso_dal_file)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same walk with a trivial per-record step, as the play turn runs it: the
 // step runs for every record the circle reads, about N * N / 2 of them with

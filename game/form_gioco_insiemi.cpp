@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <optional>
+
 namespace {
 
 const QString FILTRO_INSIEMI = QStringLiteral("Lotto files (*.slott)|*.slott|");
@@ -17,10 +19,10 @@ const QString PREFISSO_FILE_CARICATO = QStringLiteral("File caricato : ");
 
 // Gives back the stakes of the tickets in play, found in the records of the
 // set they were moved from.
-void rimborsa_in_gioco(Form_gioco &form, const std::vector<tipo_scheda> &records, const QStringList &inGioco)
+void rimborsa_in_gioco(Form_gioco &form, const scorri::SchedeDelGiro &insiemeAperto)
 {
     modulo.somma = Importo();
-    scorri::scorri_schede_in_gioco(records, inGioco, [] { modulo.somma += posta_giocata(modulo.scheda); });
+    scorri::scorri_schede_in_gioco(insiemeAperto, [] { modulo.somma += posta_giocata(modulo.scheda); });
     modulo.punti += modulo.somma;
     modulo.situazione += modulo.somma.comeDouble();
     form.mostra_conti(Importo());
@@ -37,31 +39,28 @@ void Form_gioco::cmd_carica_Click()
     const QString scelto = cd_Directory.FileName;
 
     // Both sets are read before anything changes, so a file that cannot be
-    // read leaves the credit, the lists and the open set as they were.
+    // read leaves the credit, the lists, the open set and the record buffer
+    // as they were. Of the open set the refund needs only the records of the
+    // titles in play; of the new one the list needs only the titles.
     const QStringList inGioco = titoli_della_lista(lst_dagioca);
-    std::vector<tipo_scheda> insiemeAperto;
-    std::vector<tipo_scheda> nuovoInsieme;
-    const tipo_scheda schedaPrima = modulo.scheda;
+    std::optional<scorri::SchedeDelGiro> insiemeAperto;
+    file_schede::Titoli nuovoInsieme;
     try {
         if (!inGioco.isEmpty())
-            insiemeAperto = file_schede::leggi_tutti(modulo.file_schede);
-        nuovoInsieme = file_schede::leggi_tutti(scelto);
+            insiemeAperto = scorri::SchedeDelGiro::leggi(modulo.file_schede, inGioco);
+        nuovoInsieme = file_schede::leggi_titoli(scelto);
     } catch (const ErroreFile &errore) {
-        modulo.scheda = schedaPrima;
         mostra_errore(errore);
         return;
     }
 
-    if (!inGioco.isEmpty())
-        rimborsa_in_gioco(*this, insiemeAperto, inGioco);
-    if (!nuovoInsieme.empty())
-        modulo.scheda = nuovoInsieme.back();
-
-    QStringList titoli;
-    titoli.reserve(qsizetype(nuovoInsieme.size()));
-    for (const tipo_scheda &scheda : nuovoInsieme)
-        titoli.append(scheda.titolo);
-    apri_insieme(scelto, titoli);
+    if (insiemeAperto)
+        rimborsa_in_gioco(*this, *insiemeAperto);
+    insiemeAperto.reset();
+    // Reading the new set leaves its last record in the buffer.
+    if (nuovoInsieme.ultimo)
+        modulo.scheda = *nuovoInsieme.ultimo;
+    apri_insieme(scelto, nuovoInsieme.titoli);
 }
 
 void Form_gioco::mostra_errore(const ErroreFile &errore)

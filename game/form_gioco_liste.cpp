@@ -2,11 +2,11 @@
 
 #include "form_gioco.h"
 
+#include "game/logica/poste.h"
 #include "platform/formato.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 
-#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 
@@ -25,38 +25,6 @@ QStringList voci(const QListWidget *lista, Quali quali)
         if (quali == Quali::Tutte || lista->item(i)->isSelected())
             testi.append(lista->item(i)->text());
     return testi;
-}
-
-// The stakes of the entries, each from the first record that carries its
-// title exactly; an entry no record carries costs nothing. The set is read
-// once for the whole batch. Afterwards the record buffer holds what a scan
-// for the last entry would have left there: its record, or the last record
-// of the set when none carries it.
-Importo somma_delle_poste(const QStringList &entrate)
-{
-    if (entrate.isEmpty())
-        return Importo();
-    const std::vector<tipo_scheda> records = file_schede::leggi_tutti(modulo.file_schede);
-
-    QHash<QString, int> primoRecord;
-    primoRecord.reserve(qsizetype(records.size()));
-    // Backwards, so that of two records with one title the first one stays.
-    for (int r = int(records.size()) - 1; r >= 0; --r)
-        primoRecord[records[size_t(r)].titolo] = r;
-
-    Importo somma;
-    int ultimoTrovato = -1;
-    for (const QString &voce : entrate) {
-        const auto trovato = primoRecord.constFind(voce);
-        ultimoTrovato = trovato != primoRecord.cend() ? *trovato : -1;
-        if (ultimoTrovato >= 0)
-            somma += posta_giocata(records[size_t(ultimoTrovato)]);
-    }
-    if (ultimoTrovato >= 0)
-        modulo.scheda = records[size_t(ultimoTrovato)];
-    else if (!records.empty())
-        modulo.scheda = records.back();
-    return somma;
 }
 
 void sposta_titoli(QListWidget *da, QListWidget *a, Quali quali)
@@ -87,7 +55,7 @@ void sposta(Form_gioco &form, Quali quali, Verso verso)
     // leaves the lists, the credit and the labels as they were.
     Importo somma;
     try {
-        somma = somma_delle_poste(voci(da, quali));
+        somma = poste::somma_delle_poste(modulo.file_schede, voci(da, quali));
     } catch (const ErroreFile &errore) {
         Form_gioco::mostra_errore(errore);
         return;

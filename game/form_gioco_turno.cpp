@@ -13,6 +13,7 @@
 #include <QListWidget>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -91,10 +92,12 @@ void Form_gioco::cmd_gioca_Click()
     }
 
     // The set is read before the draw: a file that cannot be read leaves the
-    // grid, the lists and the credit as they were.
-    std::vector<tipo_scheda> records;
+    // grid, the lists and the credit as they were. The walk needs only the
+    // records of the titles in play.
+    const QStringList inGioco = titoli_della_lista(lst_dagioca);
+    std::optional<scorri::SchedeDelGiro> schede;
     try {
-        records = file_schede::leggi_tutti(modulo.file_schede);
+        schede = scorri::SchedeDelGiro::leggi(modulo.file_schede, inGioco);
     } catch (const ErroreFile &errore) {
         mostra_errore(errore);
         return;
@@ -142,8 +145,8 @@ void Form_gioco::cmd_gioca_Click()
         lbl_vincita->setText(formato_generale(vincita_totale));
         mostra_credito();
     };
-    const QStringList inGioco = titoli_della_lista(lst_dagioca);
-    scorri::scorri_schede_in_gioco(records, inGioco, valuta_e_paga, aggiorna_etichette);
+    scorri::scorri_schede_in_gioco(*schede, valuta_e_paga, aggiorna_etichette);
+    schede.reset();
     // When the set no longer carries any title in play, no record is read and
     // the step above never runs: the win shown must still be this turn's.
     lbl_vincita->setText(formato_generale(vincita_totale));

@@ -53,14 +53,6 @@ char byte_cp1252(char16_t c)
     return '?';
 }
 
-// The 20 bytes of a title, decoded into a caller's buffer: no allocation, so
-// a scan can compare every record's title cheaply.
-void decodifica_titolo(const char *dati, char16_t (&titolo)[LUNGHEZZA_TITOLO])
-{
-    for (int i = 0; i < LUNGHEZZA_TITOLO; ++i)
-        titolo[i] = carattere_cp1252(static_cast<unsigned char>(dati[i]));
-}
-
 QStringView rifila(QStringView testo)
 {
     // Blanks only: a tab or another space character is part of the title.
@@ -243,10 +235,14 @@ int scorri_record(const FileAperto &file, int quanti, Visita visita)
     return 0;
 }
 
-tipo_scheda decodifica_da(const char *dati)
+// Writes the title over the 20 characters the record already holds: no
+// allocation unless another string shares them.
+void decodifica_in(const char *dati, tipo_scheda &scheda)
 {
-    tipo_scheda scheda;
-    scheda.titolo = file_schede::da_cp1252(QByteArrayView(dati, LUNGHEZZA_TITOLO));
+    scheda.titolo.resize(LUNGHEZZA_TITOLO);
+    QChar *titolo = scheda.titolo.data();
+    for (int i = 0; i < LUNGHEZZA_TITOLO; ++i)
+        titolo[i] = QChar(carattere_cp1252(static_cast<unsigned char>(dati[i])));
     for (int i = 0; i < int(scheda.ruote.size()); ++i)
         scheda.ruote[i] = qFromLittleEndian<qint16>(dati + OFFSET_RUOTE + 2 * i);
     for (int i = 0; i < int(scheda.numeri.size()); ++i)
@@ -255,6 +251,12 @@ tipo_scheda decodifica_da(const char *dati)
         scheda.giocata[k] = qFromLittleEndian<qint16>(dati + OFFSET_GIOCATA + 2 * k);
     for (int k = 0; k < int(scheda.puntata.size()); ++k)
         scheda.puntata[k] = Importo::daDecimillesimi(qFromLittleEndian<qint64>(dati + OFFSET_PUNTATA + 8 * k));
+}
+
+tipo_scheda decodifica_da(const char *dati)
+{
+    tipo_scheda scheda;
+    decodifica_in(dati, scheda);
     return scheda;
 }
 
@@ -333,14 +335,28 @@ QByteArray codifica(const tipo_scheda &scheda)
     return record;
 }
 
-tipo_scheda decodifica(const QByteArray &record126)
+tipo_scheda decodifica(QByteArrayView record126)
 {
     // Anything shorter reads as if the missing bytes were 0.
     if (record126.size() >= DIMENSIONE)
-        return decodifica_da(record126.constData());
-    QByteArray completo = record126;
+        return decodifica_da(record126.data());
+    QByteArray completo(record126.data(), record126.size());
     completo.append(DIMENSIONE - completo.size(), '\0');
     return decodifica_da(completo.constData());
+}
+
+void decodifica_in(QByteArrayView record126, tipo_scheda &scheda)
+{
+    if (record126.size() >= DIMENSIONE)
+        ::decodifica_in(record126.data(), scheda);
+    else
+        scheda = decodifica(record126);
+}
+
+TitoloDelRecord::TitoloDelRecord(QByteArrayView record)
+{
+    for (int i = 0; i < LUNGHEZZA_TITOLO; ++i)
+        m_caratteri[i] = carattere_cp1252(static_cast<unsigned char>(record[i]));
 }
 
 QString titolo_memorizzato(const QString &titoloDigitato)
@@ -376,17 +392,39 @@ int record_interi(qint64 lunghezza)
 
 std::vector<tipo_scheda> leggi_tutti(const QString &percorso)
 {
-    const FileAperto file(percorso);
-    const int quanti = record_interi(file.lunghezza());
     std::vector<tipo_scheda> records;
-    records.reserve(size_t(quanti));
-    scorri_record(file, quanti, [&](const char *dati, int) {
-        records.push_back(decodifica_da(dati));
-        return false;
+    leggi_in_ordine(percorso, [&](QByteArrayView record, int n, int quanti) {
+        if (n == 1)
+            records.reserve(size_t(quanti));
+        records.push_back(decodifica_da(record.data()));
     });
     if (!records.empty())
         modulo.scheda = records.back();
     return records;
+}
+
+int leggi_in_ordine(const QString &percorso, const VisitaRecord &visita)
+{
+    const FileAperto file(percorso);
+    const int quanti = record_interi(file.lunghezza());
+    scorri_record(file, quanti, [&](const char *dati, int n) {
+        visita(QByteArrayView(dati, DIMENSIONE), n, quanti);
+        return false;
+    });
+    return quanti;
+}
+
+Titoli leggi_titoli(const QString &percorso)
+{
+    Titoli esito;
+    leggi_in_ordine(percorso, [&](QByteArrayView record, int n, int quanti) {
+        if (n == 1)
+            esito.titoli.reserve(quanti);
+        esito.titoli.append(da_cp1252(record.first(LUNGHEZZA_TITOLO)));
+        if (n == quanti)
+            esito.ultimo = decodifica_da(record.data());
+    });
+    return esito;
 }
 
 void leggi_record(const QString &percorso, int n)
@@ -433,11 +471,10 @@ Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regol
 
     // Only titles are decoded while scanning; the whole record is decoded
     // once, for the record the buffer ends up holding: the match, or the last.
-    char16_t letto[LUNGHEZZA_TITOLO];
     std::array<char, DIMENSIONE> ultimoLetto{};
     const int trovato = scorri_record(file, quanti, [&](const char *dati, int n) {
-        decodifica_titolo(dati, letto);
-        const QStringView titoloRecord(letto, LUNGHEZZA_TITOLO);
+        const TitoloDelRecord letto(QByteArrayView(dati, DIMENSIONE));
+        const QStringView titoloRecord = letto.vista();
         const bool corrisponde = regola == Regola::Rifilata ? titolo_rifilato(titolo, titoloRecord)
                                                              : titolo_esatto(titolo, titoloRecord);
         if (corrisponde || n == quanti)

@@ -9,14 +9,23 @@
 // record buffer `modulo.scheda`, and every write stores it. A failing
 // operation throws ErroreFile and leaves the file as it was: never a partial
 // record. It leaves the record buffer as it was, too.
+//
+// Handlers that read a set and then change things need only part of each
+// record: the titles of a loaded set, the stakes of a batch, the records of
+// the titles in play. The one-pass readers `leggi_in_ordine` and
+// `leggi_titoli` hand over the bytes or the titles and leave the buffer to
+// their caller, which fills it once everything is read.
 
 #include "tipo_scheda.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 // A file operation that failed: which file, and the system's reason.
@@ -36,7 +45,9 @@ namespace file_schede {
 
 // --- The record on disk -------------------------------------------------------
 QByteArray codifica(const tipo_scheda &scheda);          // always 126 bytes, reserved elements 0
-tipo_scheda decodifica(const QByteArray &record126);     // any 126 bytes, taken as they are
+tipo_scheda decodifica(QByteArrayView record126);        // any 126 bytes, taken as they are
+// The same into a record held already, reusing its title's storage.
+void decodifica_in(QByteArrayView record126, tipo_scheda &scheda);
 // A typed title as stored: left-aligned, blank-padded or cut to 20 characters.
 QString titolo_memorizzato(const QString &titoloDigitato);
 
@@ -45,6 +56,17 @@ QString titolo_memorizzato(const QString &titoloDigitato);
 // characters of the same value, so any byte survives a read and a rewrite.
 QByteArray in_cp1252(QStringView testo);
 QString da_cp1252(QByteArrayView byte);
+
+// The 20 characters of a record's title, decoded in place: a scan compares
+// every record's title without allocating.
+class TitoloDelRecord {
+public:
+    explicit TitoloDelRecord(QByteArrayView record);
+    QStringView vista() const { return QStringView(m_caratteri, tipo_scheda::LUNGHEZZA_TITOLO); }
+
+private:
+    char16_t m_caratteri[tipo_scheda::LUNGHEZZA_TITOLO];
+};
 
 // --- Title comparison rules ---------------------------------------------------
 // Main window: all 20 characters, trailing blanks included, case-sensitive.
@@ -63,6 +85,20 @@ int record_interi(qint64 lunghezza);
 // Reads every whole record in order, in one sequential pass. The record
 // buffer holds the last record read (unchanged when there is none).
 std::vector<tipo_scheda> leggi_tutti(const QString &percorso);
+// One sequential pass over the whole records 1..floor(length / 126): each is
+// handed to `visita` as its 126 bytes, with its number n (from 1) and the
+// number of whole records the pass reads, and is gone when `visita` returns.
+// Returns that number. The record buffer is left as it was.
+using VisitaRecord = std::function<void(QByteArrayView record, int n, int quanti)>;
+int leggi_in_ordine(const QString &percorso, const VisitaRecord &visita);
+// The titles of every whole record, in record order, from one sequential pass
+// that decodes nothing else but the last record. The record buffer is left
+// as it was: `ultimo` is what a reading of the whole set leaves there.
+struct Titoli {
+    QStringList titoli;
+    std::optional<tipo_scheda> ultimo;   // the last whole record; none in a set without one
+};
+Titoli leggi_titoli(const QString &percorso);
 // Reads record n (1-based) into the record buffer. A record that is not
 // whole in the file is a read error.
 void leggi_record(const QString &percorso, int n);

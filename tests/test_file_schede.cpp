@@ -299,6 +299,30 @@ private slots:
         QCOMPARE(s.puntata[5].decimillesimi(), std::int64_t(1) << 40);
     }
 
+    void decodifica_in_un_record_tenuto_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::newRow("record intero") << 126;
+        // Anything shorter reads as if the missing bytes were 0, as decodifica does.
+        QTest::newRow("record corto") << 70;
+    }
+
+    void decodifica_in_un_record_tenuto()
+    {
+        // Decoding into a record held already gives what a fresh decode
+        // gives, and a string that shared the old title keeps it.
+        QFETCH(int, byte);
+        tipo_scheda nuovo = scheda(QStringLiteral("Perù"), 9);
+        const QByteArray record = file_schede::codifica(nuovo).left(byte);
+
+        tipo_scheda tenuto = sentinella();
+        const QString condiviso = tenuto.titolo;
+        file_schede::decodifica_in(record, tenuto);
+        QVERIFY(uguali(tenuto, file_schede::decodifica(record)));
+        QCOMPARE(tenuto.titolo, blank20(QStringLiteral("Perù")));
+        QCOMPARE(condiviso, blank20(QStringLiteral("SENTINELLA")));
+    }
+
     // --- Loops over whole records ------------------------------------------------
 
     void record_interi_data()
@@ -356,6 +380,59 @@ private slots:
         QCOMPARE(int(letti.size()), 9000);
         for (int i : {0, 4095, 4096, 8191, 8192, 8999})
             QVERIFY2(uguali(letti[size_t(i)], schede[i]), qPrintable(QString::number(i)));
+    }
+
+    void lettura_in_una_passata_data()
+    {
+        record_interi_data();
+        // More records than one block of reading holds.
+        QList<tipo_scheda> molte;
+        QStringList titoli;
+        for (int i = 1; i <= 9000; ++i) {
+            molte << scheda(QString::number(i), std::int16_t(i % 30000));
+            titoli << blank20(QString::number(i));
+        }
+        QTest::newRow("9000 record") << codificaTutti(molte) << titoli << 9000.0;
+    }
+
+    void lettura_in_una_passata()
+    {
+        // The readers that hand over bytes or titles: every whole record once,
+        // in order, never the partial tail, and the buffer left alone.
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, titoli);
+        const QString p = percorso(QStringLiteral("passata.slott"));
+        scriviFile(p, file);
+        const int interi = int(titoli.size());
+
+        modulo.scheda = sentinella();
+        QList<int> numeri;
+        QStringList titoliVisti;
+        QList<int> quantiVisti;
+        QByteArray byteVisti;
+        const int quanti = file_schede::leggi_in_ordine(p, [&](QByteArrayView record, int n, int q) {
+            numeri << n;
+            quantiVisti << q;
+            titoliVisti << file_schede::TitoloDelRecord(record).vista().toString();
+            byteVisti += record.toByteArray();
+        });
+        QCOMPARE(quanti, interi);
+        QCOMPARE(titoliVisti, titoli);
+        QCOMPARE(byteVisti, file.left(qsizetype(interi) * 126));
+        QList<int> attesi;
+        for (int n = 1; n <= interi; ++n)
+            attesi << n;
+        QCOMPARE(numeri, attesi);
+        QCOMPARE(quantiVisti, QList<int>(interi, interi));
+        QVERIFY(uguali(modulo.scheda, sentinella()));
+
+        const file_schede::Titoli letti = file_schede::leggi_titoli(p);
+        QCOMPARE(letti.titoli, titoli);
+        QCOMPARE(letti.ultimo.has_value(), interi > 0);
+        if (letti.ultimo)
+            QVERIFY(uguali(*letti.ultimo, file_schede::decodifica(file.mid(qsizetype(interi - 1) * 126, 126))));
+        QVERIFY(uguali(modulo.scheda, sentinella()));
+        QCOMPARE(contenutoFile(p), file);
     }
 
     void leggi_record_n()
@@ -556,6 +633,10 @@ private slots:
         QTest::newRow("lettura di una cartella")
             << "leggi_tutti" << QStringLiteral("cartella") << EISDIR
             << QStringLiteral("Impossibile aprire il file \"%1\": È una directory");
+        QTest::newRow("titoli, cartella mancante") << "leggi_titoli" << mancante << ENOENT << nonEsiste;
+        QTest::newRow("titoli di una cartella")
+            << "leggi_titoli" << QStringLiteral("cartella") << EISDIR
+            << QStringLiteral("Impossibile aprire il file \"%1\": È una directory");
         QTest::newRow("nome rifiutato: troppo lungo")
             << "leggi_tutti" << QString(300, QLatin1Char('n')) << ENAMETOOLONG
             << QStringLiteral("Impossibile aprire il file \"%1\": Nome del file troppo lungo");
@@ -618,6 +699,8 @@ private slots:
             try {
                 if (operazione == QStringLiteral("leggi_tutti"))
                     file_schede::leggi_tutti(p);
+                else if (operazione == QStringLiteral("leggi_titoli"))
+                    file_schede::leggi_titoli(p);
                 else if (operazione == QStringLiteral("trova_primo"))
                     file_schede::trova_primo(p, QStringLiteral("A"), Regola::Esatta);
                 else if (operazione == QStringLiteral("apri_e_misura"))

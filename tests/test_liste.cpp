@@ -6,6 +6,7 @@
 #include "platform/qt/controlli.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
+#include "supporto/finestra_lotto.h"
 #include "supporto/finti.h"
 #include "supporto/insiemi.h"
 #include "supporto/principale.h"
@@ -47,20 +48,10 @@ tipo_scheda estratto(const QString &t, double posta)
 }
 
 // The main window on its "Lotto" page, with the machine scripted.
-struct Tavolo {
-    PiattaformaFinta finta;
-    Form_gioco form{finta.piattaforma()};
-
-    Tavolo()
-    {
-        form.show();
-        form.TabStrip1->selezionaScheda(3);
-    }
-
+struct Tavolo : FinestraSulLotto {
     void carica(const QString &percorso)
     {
-        finta.dialoghi.sceltePercorso.push_back(percorso);
-        clic(form.cmd_carica);
+        carica_insieme(percorso);
         finta.audio.azzera();
         finta.dialoghi.azzera();
     }
