@@ -19,8 +19,7 @@ void Form_gioco::cmd_scheda_Click()
 {
     suona(suoni::CLICK);
     if (modulo.file_schede == NESSUN_FILE_CARICATO) {
-        avvisa(suoni::ALMENO_UN_FILE, suoni::ALMENO_UN_FILE_SPIRITOSO, QStringLiteral("Non hai caricato nessun file"),
-               TITOLO_ERRORE);
+        avvisa_nessun_insieme();
         return;
     }
     // The first use of the editor loads it.

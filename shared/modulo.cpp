@@ -38,6 +38,12 @@ void avvisa(const QString &normale, const QString &spiritoso, const QString &tes
         msgbox(testo, piattaforma::Pulsanti::Ok, titolo);
 }
 
+void avvisa_nessun_insieme()
+{
+    avvisa(suoni::ALMENO_UN_FILE, suoni::ALMENO_UN_FILE_SPIRITOSO, QStringLiteral("Non hai caricato nessun file"),
+           TITOLO_ERRORE);
+}
+
 void svuota_titolo()
 {
     modulo.scheda.titolo = QString(tipo_scheda::LUNGHEZZA_TITOLO, QLatin1Char(' '));

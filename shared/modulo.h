@@ -57,5 +57,9 @@ piattaforma::Risposta msgbox(const QString &testo, piattaforma::Pulsanti pulsant
 // played, with sounds off the text is shown in an OK-only box.
 void avvisa(const QString &normale, const QString &spiritoso, const QString &testo, const QString &titolo);
 
+// "Non hai caricato nessun file": what the player is told when an action
+// needs an open set and none is.
+void avvisa_nessun_insieme();
+
 // Blanks the title of the record buffer.
 void svuota_titolo();

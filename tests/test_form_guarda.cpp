@@ -25,27 +25,7 @@ namespace {
 
 const QString SET = QStringLiteral("insieme.slott");
 
-struct Giocata {
-    int scommessa; // 0 Estratto .. 4 Cinquina, 5 the spare flag
-    std::int64_t decimillesimi;
-    std::int16_t flag = 1;
-};
 
-tipo_scheda biglietto(const QString &titolo, const QList<int> &numeri, const QList<int> &ruote,
-                      const QList<Giocata> &giocate)
-{
-    tipo_scheda s;
-    s.titolo = titolo20(titolo);
-    for (int i = 0; i < numeri.size(); ++i)
-        s.numeri[size_t(i)] = std::int16_t(numeri[i]);
-    for (const int r : ruote)
-        s.ruote[size_t(r)] = 1;
-    for (const Giocata &g : giocate) {
-        s.giocata[size_t(g.scommessa)] = g.flag;
-        s.puntata[size_t(g.scommessa)] = Importo::daDecimillesimi(g.decimillesimi);
-    }
-    return s;
-}
 
 // What the viewer shows, control by control.
 struct Vista {
@@ -139,36 +119,36 @@ private slots:
         QTest::addColumn<Vista>("attesa");
         // Estratto and Terno played: Ambo offered and empty, the two above closed.
         QTest::newRow("Estratto e Terno")
-            << biglietto("Due giocate", {5, 17, 44}, {0, 7}, {{0, 125000}, {2, 30000}})
+            << scheda_di_prova("Due giocate", {5, 17, 44}, {0, 7}, {{0, 125000}, {2, 30000}})
             << Vista{titolo20("Due giocate"), "5|17|44|||||||", "1110000000", "bbbggggggg", "10000001000",
                      "10100", "11100", "12.5||3||", "11100", "bbbgg"};
         QTest::newRow("solo Estratto: da Ambo in su tutto chiuso")
-            << biglietto("Uno", {9}, {3}, {{0, 10000}}) << Vista{titolo20("Uno"), "9|||||||||", "1000000000",
+            << scheda_di_prova("Uno", {9}, {3}, {{0, 10000}}) << Vista{titolo20("Uno"), "9|||||||||", "1000000000",
                                                                  "bggggggggg", "00010000000", "10000", "10000",
                                                                  "1||||", "10000", "bgggg"};
         QTest::newRow("solo Cinquina: tutte le altre offerte, vuote")
-            << biglietto("Cinque", {1, 2, 3, 4, 5}, {9}, {{4, 20000}})
+            << scheda_di_prova("Cinque", {1, 2, 3, 4, 5}, {9}, {{4, 20000}})
             << Vista{titolo20("Cinque"), "1|2|3|4|5|||||", "1111100000", "bbbbbggggg", "00000000010", "00001",
                      "11111", "||||2", "11111", "bbbbb"};
         QTest::newRow("uno 0 fra i numeri: casella chiusa e grigia")
-            << biglietto("Buco", {8, 0, 12}, {1}, {{1, 10000}})
+            << scheda_di_prova("Buco", {8, 0, 12}, {1}, {{1, 10000}})
             << Vista{titolo20("Buco"), "8||12|||||||", "1010000000", "bgbggggggg", "01000000000", "01000",
                      "11000", "|1|||", "11000", "bbggg"};
         QTest::newRow("TUTTE: le dieci ruote come scritte")
-            << biglietto("Tutte", {33}, {2, 10}, {{0, 10000}}) << Vista{titolo20("Tutte"), "33|||||||||",
+            << scheda_di_prova("Tutte", {33}, {2, 10}, {{0, 10000}}) << Vista{titolo20("Tutte"), "33|||||||||",
                                                                        "1000000000", "bggggggggg", "00100000001",
                                                                        "10000", "10000", "1||||", "10000", "bgggg"};
         QTest::newRow("primo numero 0: anche la casella 0 chiusa e grigia")
-            << biglietto("Zero", {0, 7}, {0}, {{0, 10000}})
+            << scheda_di_prova("Zero", {0, 7}, {0}, {{0, 10000}})
             << Vista{titolo20("Zero"), "|7||||||||", "0100000000", "gbgggggggg", "10000000000", "10000", "10000",
                      "1||||", "10000", "bgggg"};
         // A set written elsewhere: a flag that is neither 0 nor 1 shows grayed.
         QTest::newRow("flag diversi da 0 e 1")
-            << biglietto("Strana", {4, 5}, {}, {{1, 70000, 2}})
+            << scheda_di_prova("Strana", {4, 5}, {}, {{1, 70000, 2}})
             << Vista{titolo20("Strana"), "4|5||||||||", "1100000000", "bbgggggggg", "00000000000", "0x000",
                      "11000", "|7|||", "11000", "bbggg"};
         // The spare sixth flag set by another program opens every bet.
-        QTest::newRow("sesto flag di giocata") << biglietto("Sesto", {4}, {0}, {{0, 10000}, {5, 0}})
+        QTest::newRow("sesto flag di giocata") << scheda_di_prova("Sesto", {4}, {0}, {{0, 10000}, {5, 0}})
                                                << Vista{titolo20("Sesto"), "4|||||||||", "1000000000", "bggggggggg",
                                                         "10000000000", "10000", "11111", "1||||", "11111", "bbbbb"};
     }
@@ -180,7 +160,7 @@ private slots:
         QFETCH(Vista, attesa);
         Banco b;
         const QString file = b.percorso(SET);
-        QByteArray byte = codificaTutti({biglietto("Altra", {1}, {0}, {{0, 10000}}), scheda});
+        QByteArray byte = codificaTutti({scheda_di_prova("Altra", {1}, {0}, {{0, 10000}}), scheda});
         // The writer keeps the spare sixth bet flag at 0; a set written
         // elsewhere may hold anything there.
         byte[126 + 66 + 10] = char(scheda.giocata[5]);
@@ -214,9 +194,9 @@ private slots:
     {
         Banco b;
         const QString file = b.percorso(SET);
-        scriviInsieme(file, {biglietto("ROMA", {1}, {0}, {{0, 10000}}), biglietto("  Roma", {9}, {0}, {{0, 10000}}),
-                             biglietto("Roma", {2}, {0}, {{0, 10000}}), biglietto("Ro ma", {3}, {0}, {{0, 10000}}),
-                             biglietto("Roma", {4}, {0}, {{0, 10000}})},
+        scriviInsieme(file, {scheda_di_prova("ROMA", {1}, {0}, {{0, 10000}}), scheda_di_prova("  Roma", {9}, {0}, {{0, 10000}}),
+                             scheda_di_prova("Roma", {2}, {0}, {{0, 10000}}), scheda_di_prova("Ro ma", {3}, {0}, {{0, 10000}}),
+                             scheda_di_prova("Roma", {4}, {0}, {{0, 10000}})},
                       QByteArray(48, 'x'));
         b.carica(file);
         QCOMPARE(b.form.lst_esistenti->count(), 5);
@@ -245,10 +225,10 @@ private slots:
     {
         Banco b;
         const QString file = b.percorso(SET);
-        scriviInsieme(file, {biglietto("Zero", {0, 7}, {0, 10}, {{0, 10000}}), biglietto("Due", {3, 4}, {1}, {{1, 10000}})});
+        scriviInsieme(file, {scheda_di_prova("Zero", {0, 7}, {0, 10}, {{0, 10000}}), scheda_di_prova("Due", {3, 4}, {1}, {{1, 10000}})});
         b.carica(file);
         Banco::doppioClic(b.form.lst_esistenti, 0);
-        scriviInsieme(file, {biglietto("Due", {3, 4}, {1}, {{1, 10000}})});
+        scriviInsieme(file, {scheda_di_prova("Due", {3, 4}, {1}, {{1, 10000}})});
         b.azzera();
         Banco::doppioClic(b.form.lst_esistenti, 0);
         const Vista v = vista(b.guarda());
@@ -285,7 +265,7 @@ private slots:
         Banco b;
         QVERIFY(QDir(b.cartella.path()).mkpath(QStringLiteral("via")));
         const QString file = b.cartella.filePath(QStringLiteral("via/insieme.slott"));
-        scriviInsieme(file, {biglietto("Uno", {9}, {3}, {{0, 10000}})});
+        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
         b.carica(file);
         QVERIFY(QDir(b.cartella.filePath(QStringLiteral("via"))).removeRecursively());
         Banco::doppioClic(b.form.lst_esistenti, 0);
@@ -317,7 +297,7 @@ private slots:
         QFETCH(QStringList, mostrati);
         Banco b;
         const QString file = b.percorso(SET);
-        scriviInsieme(file, {biglietto("Uno", {9}, {3}, {{0, 10000}})});
+        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
         b.carica(file);
         Banco::doppioClic(b.form.lst_esistenti, 0);
         form_guarda &g = b.guarda();
@@ -358,7 +338,7 @@ private slots:
     {
         Banco b;
         const QString file = b.percorso(SET);
-        scriviInsieme(file, {biglietto("Uno", {9}, {3}, {{0, 10000}})});
+        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
         b.carica(file);
         Banco::doppioClic(b.form.lst_esistenti, 0);
         form_guarda &g = b.guarda();
@@ -376,7 +356,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
         Banco b;
         const QString file = b.percorso(SET);
-        scriviInsieme(file, {biglietto("Mezzo", {9}, {3}, {{0, 125000}, {1, 7}})});
+        scriviInsieme(file, {scheda_di_prova("Mezzo", {9}, {3}, {{0, 125000}, {1, 7}})});
         b.carica(file);
         Banco::doppioClic(b.form.lst_esistenti, 0);
         QCOMPARE(b.guarda().txt_puntata1[0]->text(), QStringLiteral("12,5"));

@@ -29,25 +29,10 @@ namespace {
 
 const QString SET = QStringLiteral("insieme.slott");
 
-tipo_scheda biglietto(const QString &titolo, const QList<int> &numeri, const QList<int> &ruote,
-                      const QList<std::pair<int, std::int64_t>> &giocate)
-{
-    tipo_scheda s;
-    s.titolo = titolo20(titolo);
-    for (int i = 0; i < numeri.size(); ++i)
-        s.numeri[size_t(i)] = std::int16_t(numeri[i]);
-    for (const int r : ruote)
-        s.ruote[size_t(r)] = 1;
-    for (const auto &[k, d] : giocate) {
-        s.giocata[size_t(k)] = 1;
-        s.puntata[size_t(k)] = Importo::daDecimillesimi(d);
-    }
-    return s;
-}
 
-const tipo_scheda A = biglietto(QStringLiteral("Alfa"), {5, 17, 44}, {0, 7}, {{0, 10000}, {2, 30000}});
-const tipo_scheda B = biglietto(QStringLiteral("Beta"), {1, 2}, {10}, {{1, 20000}});
-const tipo_scheda C = biglietto(QStringLiteral("Gamma"), {9}, {4}, {{0, 50000}});
+const tipo_scheda A = scheda_di_prova(QStringLiteral("Alfa"), {5, 17, 44}, {0, 7}, {{0, 10000}, {2, 30000}});
+const tipo_scheda B = scheda_di_prova(QStringLiteral("Beta"), {1, 2}, {10}, {{1, 20000}});
+const tipo_scheda C = scheda_di_prova(QStringLiteral("Gamma"), {9}, {4}, {{0, 50000}});
 
 } // namespace
 
@@ -91,11 +76,11 @@ private slots:
             << B << "1|2||||||||" << "1100000000" << "00000000001" << "00000000001" << "01000" << "11000"
             << "|2|||";
         QTest::newRow("uno 0 fra i numeri: casella vuota e spenta")
-            << biglietto("Buco", {8, 0, 12}, {1}, {{1, 10000}}) << "8||12|||||||" << "1010000000" << "01000000000"
+            << scheda_di_prova("Buco", {8, 0, 12}, {1}, {{1, 10000}}) << "8||12|||||||" << "1010000000" << "01000000000"
             << "11111111111" << "01000" << "11000" << "|1|||";
         // Ambo played on one number: enabled after its value is set.
         QTest::newRow("Ambo con un solo numero")
-            << biglietto("Solo", {7}, {2}, {{1, 40000}}) << "7|||||||||" << "1000000000" << "00100000000"
+            << scheda_di_prova("Solo", {7}, {2}, {{1, 40000}}) << "7|||||||||" << "1000000000" << "00100000000"
             << "11111111111" << "01000" << "11000" << "|4|||";
     }
 
@@ -141,7 +126,7 @@ private slots:
     void copia_su_un_editor_usato()
     {
         Banco b;
-        carica(b, {A, biglietto("Solo", {7}, {2, 10}, {{1, 40000}})});
+        carica(b, {A, scheda_di_prova("Solo", {7}, {2, 10}, {{1, 40000}})});
         b.compila();
         Form_schede &e = b.editor();
         for (const char *a : {"T:Prima", "N0:33", "N1:44", "R2", "B0", "P0:9"})
@@ -171,7 +156,7 @@ private slots:
         QTest::addColumn<QList<tipo_scheda>>("dopo");      // the set at "Modifica"
         QTest::addColumn<int>("riga");
         QTest::addColumn<int>("record");
-        const tipo_scheda conSpazi = biglietto("  Alfa", {3}, {0}, {{0, 10000}});
+        const tipo_scheda conSpazi = scheda_di_prova("  Alfa", {3}, {0}, {{0, 10000}});
         QTest::newRow("il primo di due") << QList<tipo_scheda>{C, A, A} << QList<tipo_scheda>{C, A, A} << 2 << 2;
         QTest::newRow("spazi davanti: uguale rifilato") << QList<tipo_scheda>{C, conSpazi, A}
                                                         << QList<tipo_scheda>{C, conSpazi, A} << 2 << 2;
@@ -220,7 +205,7 @@ private slots:
     void modalita_modifica()
     {
         Banco b;
-        carica(b, {biglietto("Cinque", {5, 6, 7, 8, 9}, {0}, {{0, 10000}, {1, 20000}})});
+        carica(b, {scheda_di_prova("Cinque", {5, 6, 7, 8, 9}, {0}, {{0, 10000}, {1, 20000}})});
         modifica(b, 0);
         Form_schede &e = b.editor();
         agisci(e, QStringLiteral("N2:<END><BS>"));
@@ -246,7 +231,7 @@ private slots:
     void controllo_4_in_modifica()
     {
         Banco b;
-        carica(b, {biglietto("Tre", {5, 6, 7}, {0}, {{0, 10000}})});
+        carica(b, {scheda_di_prova("Tre", {5, 6, 7}, {0}, {{0, 10000}})});
         modifica(b, 0);
         Form_schede &e = b.editor();
         QTRY_VERIFY(e.isActiveWindow());
@@ -266,7 +251,7 @@ private slots:
     void clic_dopo_una_casella_chiusa()
     {
         Banco b;
-        carica(b, {biglietto("Buco", {5, 0, 7}, {0}, {{0, 10000}})});
+        carica(b, {scheda_di_prova("Buco", {5, 0, 7}, {0}, {{0, 10000}})});
         modifica(b, 0);
         Form_schede &e = b.editor();
         QTRY_VERIFY(e.isActiveWindow());

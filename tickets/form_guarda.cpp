@@ -9,26 +9,19 @@
 #include "finestre_schede.h"
 #include "form_schede.h"
 #include "platform/formato.h"
-#include "platform/qt/attivazione.h"
 #include "platform/qt/costruttori.h"
 #include "platform/qt/twips.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
-
-const char *const NOMI_RUOTE[11] = {"BARI",   "CAGLIARI", "FIRENZE", "GENOVA", "MILANO", "NAPOLI",
-                                    "PALERMO", "ROMA",     "TORINO",  "VENEZIA", "TUTTE"};
-const char *const NOMI_GIOCATE[5] = {"Estratto", "Ambo", "Terno", "Quaterna", "Cinquina"};
 
 // A frame of the viewer takes no input: nothing inside it takes the focus
 // or the mouse, so a click on it or on any control in it goes on to the
@@ -54,17 +47,12 @@ void mostra_valore(QCheckBox *casella, std::int16_t valore)
 
 form_guarda::form_guarda(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
                          QWidget *genitore)
-    : SuperficieConSfondo(genitore), m_finestre(finestre), m_principale(principale), m_attivazioni(attivazioni)
+    : FinestraScheda(QStringLiteral("form_guarda"), 5145, 4665, principale, attivazioni, genitore),
+      m_finestre(finestre)
 {
-    setObjectName(QStringLiteral("form_guarda"));
-    setWindowFlag(Qt::Window);
     // No caption: the title bar shows no text.
     setWindowTitle(QStringLiteral(" "));
-    setFont(sans_serif_8());
-    impostaSfondo(QPixmap(QStringLiteral(":/immagini/sfondo_schede.jpg")));
-    setFixedSize(twips_in_pixel(5145), twips_in_pixel(4665));
     crea_controlli();
-    m_attivazioni.registra(this, [this] { Form_Activate(); });
     Form_Load();
 }
 
@@ -99,11 +87,11 @@ void form_guarda::crea_controlli()
     frm_giocata1->setAutoFillBackground(true);
     posiziona(frm_giocata1, 1200, 1680, 3975, 2535);
     for (int k = 0; k < 5; ++k) {
-        chk_giocata1[size_t(k)] = new QCheckBox(QLatin1String(NOMI_GIOCATE[k]), frm_giocata1);
+        chk_giocata1[size_t(k)] = new QCheckBox(QLatin1String(NOMI_GIOCATE.at(size_t(k))), frm_giocata1);
         chk_giocata1[size_t(k)]->setObjectName(QStringLiteral("chk_giocata1_%1").arg(k));
         posiziona(chk_giocata1[size_t(k)], 0, 240 + 360 * k, 1095, 495);
         txt_puntata1[size_t(k)] = nuova_casella(frm_giocata1, QStringLiteral("txt_puntata1_%1").arg(k),
-                                                QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE[k])));
+                                                QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE.at(size_t(k)))));
         txt_puntata1[size_t(k)]->setReadOnly(true);
         posiziona(txt_puntata1[size_t(k)], 1200, 360 + 360 * k, 2655, 285);
         chk_giocata1[size_t(k)]->setEnabled(k == 0);
@@ -115,7 +103,7 @@ void form_guarda::crea_controlli()
     frmRuote1[0]->setAutoFillBackground(true);
     posiziona(frmRuote1[0], 0, 0, 1215, 4215);
     for (int i = 0; i < 11; ++i) {
-        chk_ruote1[size_t(i)] = new QCheckBox(QLatin1String(NOMI_RUOTE[i]), frmRuote1[0]);
+        chk_ruote1[size_t(i)] = new QCheckBox(QLatin1String(NOMI_RUOTE.at(size_t(i))), frmRuote1[0]);
         chk_ruote1[size_t(i)]->setObjectName(QStringLiteral("chk_ruote1_%1").arg(i));
         posiziona(chk_ruote1[size_t(i)], 120, 240 + 360 * i, 1215, 255);
     }
@@ -138,31 +126,9 @@ void form_guarda::crea_controlli()
 
 void form_guarda::Form_Load() {}
 
-void form_guarda::Show()
-{
-    m_attivazioni.mostra(this);
-}
-
 void form_guarda::Form_Activate()
 {
-    // The tab strip's place inside the main window, used as a place on the
-    // screen; the sums in single precision.
-    const QPointF schede = m_principale.angolo_delle_schede();
-    const float top = float(schede.y()) + 2500.0f;
-    const float left = float(schede.x()) + 400.0f;
-    colloca(left, top);
-}
-
-void form_guarda::colloca(double left, double top)
-{
-    move(twips_in_pixel(left), twips_in_pixel(top));
-}
-
-void form_guarda::closeEvent(QCloseEvent *evento)
-{
-    // The title bar's close button hides the window, as "Esci" does.
-    evento->ignore();
-    hide();
+    colloca_presso_le_schede();
 }
 
 // --- Clicks on the window ------------------------------------------------------------
@@ -294,8 +260,7 @@ void form_guarda::cmd_modifica_Click()
     // With no set open there is no record to change, and the name that
     // stands for no set is not a path to open.
     if (modulo.file_schede == NESSUN_FILE_CARICATO) {
-        avvisa(suoni::ALMENO_UN_FILE, suoni::ALMENO_UN_FILE_SPIRITOSO, QStringLiteral("Non hai caricato nessun file"),
-               TITOLO_ERRORE);
+        avvisa_nessun_insieme();
         return;
     }
     // The record of the viewed title, under the ticket windows' trimmed

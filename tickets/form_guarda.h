@@ -4,7 +4,7 @@
 // click anywhere inside them, as on the background, reaches the window,
 // which answers with a hint.
 
-#include "platform/qt/controlli.h"
+#include "finestra_scheda.h"
 #include "scheda_mostrata.h"
 #include "shared/tipo_scheda.h"
 
@@ -19,7 +19,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class form_guarda : public SuperficieConSfondo {
+class form_guarda : public FinestraScheda {
     Q_OBJECT
 public:
     // Builds the window and runs its load step; the window stays hidden.
@@ -48,10 +48,6 @@ public:
     void riempi(const tipo_scheda &scheda);
     // "Modifica" shown for a ticket of the existing list, hidden for one in play.
     void mostra_modifica(bool visibile);
-    // Shows the window modeless; its activation follows.
-    void Show();
-    // Places the window on the screen, left and top in twips.
-    void colloca(double left, double top);
     // The title box's text, as the viewer shows it.
     QString titolo() const;
     // The ticket as the controls show it.
@@ -59,19 +55,16 @@ public:
 
     // --- Handlers -------------------------------------------------------------------
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     void Form_Click();
     void cmd_esci1_Click();
     void cmd_modifica_Click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void crea_controlli();
 
     FinestreSchede &m_finestre;
-    FinestraPrincipale &m_principale;
-    Attivazioni &m_attivazioni;
 };

@@ -7,24 +7,17 @@
 #include "caselle.h"
 #include "finestra_principale.h"
 #include "platform/formato.h"
-#include "platform/qt/attivazione.h"
 #include "platform/qt/costruttori.h"
 #include "platform/qt/twips.h"
 #include "shared/modulo.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 
 namespace {
-
-const char *const NOMI_RUOTE[11] = {"BARI",   "CAGLIARI", "FIRENZE", "GENOVA", "MILANO", "NAPOLI",
-                                    "PALERMO", "ROMA",     "TORINO",  "VENEZIA", "TUTTE"};
-const char *const NOMI_GIOCATE[5] = {"Estratto", "Ambo", "Terno", "Quaterna", "Cinquina"};
 
 const QString SELEZIONA_TUTTO = QStringLiteral("Seleziona tutto");
 const QString DESELEZIONA_TUTTO = QStringLiteral("Deseleziona tutto");
@@ -33,17 +26,11 @@ const QString DESELEZIONA_TUTTO = QStringLiteral("Deseleziona tutto");
 
 Form_schede::Form_schede(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
                          QWidget *genitore)
-    : SuperficieConSfondo(genitore), m_finestre(finestre), m_principale(principale), m_attivazioni(attivazioni)
+    : FinestraScheda(QStringLiteral("Form_schede"), 5400, 4695, principale, attivazioni, genitore),
+      m_finestre(finestre)
 {
-    setObjectName(QStringLiteral("Form_schede"));
-    setWindowFlag(Qt::Window);
-    // The controls' text in the old platform's default font.
-    setFont(sans_serif_8());
-    impostaSfondo(QPixmap(QStringLiteral(":/immagini/sfondo_schede.jpg")));
-    setFixedSize(twips_in_pixel(5400), twips_in_pixel(4695));
     crea_controlli();
     collega_eventi();
-    m_attivazioni.registra(this, [this] { Form_Activate(); });
     Form_Load();
 }
 
@@ -56,7 +43,7 @@ void Form_schede::crea_controlli()
     frmRuote[0]->setAutoFillBackground(true);
     posiziona(frmRuote[0], 0, 0, 1695, 4215);
     for (int i = 0; i < 11; ++i) {
-        chk_ruote[size_t(i)] = new QCheckBox(QLatin1String(NOMI_RUOTE[i]), frmRuote[0]);
+        chk_ruote[size_t(i)] = new QCheckBox(QLatin1String(NOMI_RUOTE.at(size_t(i))), frmRuote[0]);
         chk_ruote[size_t(i)]->setObjectName(QStringLiteral("chk_ruote_%1").arg(i));
         posiziona(chk_ruote[size_t(i)], 120, 240 + 360 * i, 1215, 255);
     }
@@ -89,11 +76,11 @@ void Form_schede::crea_controlli()
     coloraTesto(frm_giocata, Qt::black);
     posiziona(frm_giocata, 1680, 1800, 3735, 2415);
     for (int k = 0; k < 5; ++k) {
-        chk_giocata[size_t(k)] = new QCheckBox(QLatin1String(NOMI_GIOCATE[k]), frm_giocata);
+        chk_giocata[size_t(k)] = new QCheckBox(QLatin1String(NOMI_GIOCATE.at(size_t(k))), frm_giocata);
         chk_giocata[size_t(k)]->setObjectName(QStringLiteral("chk_giocata_%1").arg(k));
         posiziona(chk_giocata[size_t(k)], 0, 240 + 360 * k, 1095, 495);
         txt_puntata[size_t(k)] = nuova_casella(frm_giocata, QStringLiteral("txt_puntata_%1").arg(k),
-                                               QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE[k])));
+                                               QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE.at(size_t(k)))));
         posiziona(txt_puntata[size_t(k)], 960, 360 + 360 * k, 2655, 285);
         chk_giocata[size_t(k)]->setEnabled(k == 0);
         txt_puntata[size_t(k)]->setEnabled(k == 0);
@@ -145,22 +132,12 @@ void Form_schede::Form_Load()
     numeri_inseriti.fill(-1);
 }
 
-void Form_schede::Show()
-{
-    m_attivazioni.mostra(this);
-}
-
 void Form_schede::Form_Activate()
 {
     setWindowTitle(QStringLiteral("Compila la tua schedina, hai ") + formato_generale(modulo.punti)
                    + QStringLiteral(" punti"));
     punti_attivazione = modulo.punti.comeDouble();
-    // The tab strip's place inside the main window, used as a place on the
-    // screen; the sums in single precision.
-    const QPointF schede = m_principale.angolo_delle_schede();
-    const float top = float(schede.y()) + 2500.0f;
-    const float left = float(schede.x()) + 400.0f;
-    move(twips_in_pixel(left), twips_in_pixel(top));
+    colloca_presso_le_schede();
 }
 
 void Form_schede::abilita_salvataggio()
@@ -288,14 +265,6 @@ void Form_schede::cmd_esci_Click()
     // The editor changes no credit: writing back the copy taken at its last
     // activation would undo whatever the main window paid or charged since,
     // a turn's wins included.
-}
-
-void Form_schede::closeEvent(QCloseEvent *evento)
-{
-    // The title bar's close button hides the window with its contents, as
-    // "Esci" does; the game never destroys it.
-    evento->ignore();
-    hide();
 }
 
 // --- "Modifica" --------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 // text, inside the statement that sets it; KeyPress sees character keys only
 // and can drop them; KeyUp runs at each key release in the focused box.
 
-#include "platform/qt/controlli.h"
+#include "finestra_scheda.h"
 #include "scheda_mostrata.h"
 
 #include <array>
@@ -25,7 +25,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class Form_schede : public SuperficieConSfondo {
+class Form_schede : public FinestraScheda {
     Q_OBJECT
 public:
     // Builds the window and runs its load step; the window stays hidden.
@@ -62,8 +62,6 @@ public:
     void aggiorna();
     // "Pulisci scheda", also the clear the main window runs for a new ticket.
     void cmd_pulisci_Click();
-    // Shows the window modeless; its activation follows.
-    void Show();
     // The save button, enabled (nothing in the game disables it).
     void abilita_salvataggio();
     // "Modifica": the viewer's ticket copied into the controls, each copy
@@ -73,7 +71,7 @@ public:
 
     // --- Handlers -------------------------------------------------------------------
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     void chk_giocata_Click(int Index);
     void chk_ruote_Click(int Index);
     void cmd_selez_Click();
@@ -89,7 +87,6 @@ public:
 
 protected:
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
-    void closeEvent(QCloseEvent *evento) override;
 
 private:
     void crea_controlli();
@@ -110,6 +107,4 @@ private:
     QString m_insiemeInModifica;
 
     FinestreSchede &m_finestre;
-    FinestraPrincipale &m_principale;
-    Attivazioni &m_attivazioni;
 };

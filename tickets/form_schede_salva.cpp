@@ -58,8 +58,7 @@ void Form_schede::cmd_salvasche_Click()
     // With no set open ("Nuova partita" under an open editor) there is no
     // file to write to: the name that stands for no set is not a path.
     if (modulo.file_schede == NESSUN_FILE_CARICATO) {
-        avvisa(suoni::ALMENO_UN_FILE, suoni::ALMENO_UN_FILE_SPIRITOSO, QStringLiteral("Non hai caricato nessun file"),
-               TITOLO_ERRORE);
+        avvisa_nessun_insieme();
         return;
     }
     const QString insieme = modulo.file_schede;

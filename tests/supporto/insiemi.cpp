@@ -18,6 +18,22 @@ QStringList titoli20(const QStringList &titoli)
     return lunghi;
 }
 
+tipo_scheda scheda_di_prova(const QString &titolo, const QList<int> &numeri, const QList<int> &ruote,
+                            const QList<Posta> &poste)
+{
+    tipo_scheda s;
+    s.titolo = titolo20(titolo);
+    for (int i = 0; i < numeri.size(); ++i)
+        s.numeri[size_t(i)] = std::int16_t(numeri[i]);
+    for (const int r : ruote)
+        s.ruote[size_t(r)] = 1;
+    for (const Posta &p : poste) {
+        s.giocata[size_t(p.scommessa)] = p.flag;
+        s.puntata[size_t(p.scommessa)] = Importo::daDecimillesimi(p.decimillesimi);
+    }
+    return s;
+}
+
 void scriviFile(const QString &percorso, const QByteArray &byte)
 {
     QFile f(percorso);

@@ -14,6 +14,18 @@
 QString titolo20(const QString &titolo);
 QStringList titoli20(const QStringList &titoli);
 
+// A bet of a ticket: 0 Estratto .. 4 Cinquina (5, the spare flag, which the
+// game's writer always stores as 0), its stake in ten-thousandths, its flag.
+struct Posta {
+    int scommessa;
+    std::int64_t decimillesimi;
+    std::int16_t flag = 1;
+};
+// A ticket: its title, its numbers by slot (0 for an empty slot), its wheels
+// (0..9, 10 "TUTTE") and its bets.
+tipo_scheda scheda_di_prova(const QString &titolo, const QList<int> &numeri, const QList<int> &ruote,
+                            const QList<Posta> &poste);
+
 // Writes exactly these bytes, replacing the file; fails the test when it cannot.
 void scriviFile(const QString &percorso, const QByteArray &byte);
 // The whole file, or "<missing>" when it cannot be read.
