@@ -11,6 +11,8 @@ PACCHETTI=(
     espeak-ng sox
     fonts-comic-neue
     xvfb xauth xdotool x11-utils libx11-dev
+    # the accessibility bench: a session bus, the AT-SPI bus and a listener
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 mancanti=()
