@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <vector>
+
 namespace {
 
 const QString TESTO_RIFIUTO_TUTTE = QStringLiteral("Non hai abbastanza punti!Ne hai ");
@@ -18,28 +20,42 @@ const QString TESTO_RIFIUTO_SELEZIONATE = QStringLiteral("Non hai abbastanza pun
 enum class Quali { Tutte, Selezionate };
 enum class Verso { InGioco, IndietroDalGioco };
 
-QStringList voci(const QListWidget *lista, Quali quali)
+// Which entries of the list a move takes, row by row. The selection is read
+// once: asking each entry whether it is selected searches the whole selection
+// again, which grows with the list.
+std::vector<bool> prese(const QListWidget *lista, Quali quali)
+{
+    std::vector<bool> righe(size_t(lista->count()), quali == Quali::Tutte);
+    if (quali == Quali::Selezionate)
+        for (const QModelIndex &indice : lista->selectionModel()->selectedIndexes())
+            righe[size_t(indice.row())] = true;
+    return righe;
+}
+
+QStringList voci(const QListWidget *lista, const std::vector<bool> &righe)
 {
     QStringList testi;
     for (int i = 0; i < lista->count(); ++i)
-        if (quali == Quali::Tutte || lista->item(i)->isSelected())
+        if (righe[size_t(i)])
             testi.append(lista->item(i)->text());
     return testi;
 }
 
-void sposta_titoli(QListWidget *da, QListWidget *a, Quali quali)
+void sposta_titoli(QListWidget *da, QListWidget *a, Quali quali, const std::vector<bool> &righe)
 {
-    a->addItems(voci(da, quali));
+    a->addItems(voci(da, righe));
     if (quali == Quali::Tutte) {
         da->clear();
         return;
     }
-    // Removal goes by selection, not by title: of two equal titles only the
-    // selected one leaves.
-    for (int i = da->count() - 1; i >= 0; --i)
-        if (da->item(i)->isSelected())
-            delete da->takeItem(i);
+    // The selection goes first, in one change: every entry removed while
+    // still selected would be a change of selection of its own, with its
+    // event for a screen reader. Removal goes by row, not by title: of two
+    // equal titles only the selected one leaves.
     da->clearSelection();
+    for (int i = da->count() - 1; i >= 0; --i)
+        if (righe[size_t(i)])
+            delete da->takeItem(i);
 }
 
 // One click of ">>", ">", "<" or "<<".
@@ -53,9 +69,10 @@ void sposta(Form_gioco &form, Quali quali, Verso verso)
 
     // The set is read before anything changes: a file that cannot be read
     // leaves the lists, the credit and the labels as they were.
+    const std::vector<bool> righe = prese(da, quali);
     Importo somma;
     try {
-        somma = poste::somma_delle_poste(modulo.file_schede, voci(da, quali));
+        somma = poste::somma_delle_poste(modulo.file_schede, voci(da, righe));
     } catch (const ErroreFile &errore) {
         Form_gioco::mostra_errore(errore);
         return;
@@ -80,7 +97,7 @@ void sposta(Form_gioco &form, Quali quali, Verso verso)
 
     form.mostra_conti(modulo.somma);
 
-    sposta_titoli(da, a, quali);
+    sposta_titoli(da, a, quali, righe);
 }
 
 } // namespace

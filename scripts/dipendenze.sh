@@ -12,7 +12,8 @@ PACCHETTI=(
     fonts-comic-neue
     xvfb xauth xdotool x11-utils libx11-dev
     desktop-file-utils file
-    dbus at-spi2-core python3-pyatspi
+    # a session bus, the accessibility bus and a client of it (tests and the accessibility bench)
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi
 )
 
 mancanti=()

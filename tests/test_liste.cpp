@@ -11,6 +11,7 @@
 #include "supporto/insiemi.h"
 #include "supporto/principale.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,6 +91,7 @@ struct Tavolo : FinestraSulLotto {
         QCOMPARE(form.lbl_situazione->text().toDouble(), form.lbl_punti->text().toDouble() - 10000);
     }
 };
+
 
 } // namespace
 
@@ -254,6 +257,61 @@ private slots:
         t.verificaCredito("10000", "15");
         QCOMPARE(t.form.lbl_situazione->text(), QStringLiteral("0"));
         QCOMPARE(t.finta.audio.nomiSuonati(), QStringList(5, QStringLiteral("click.wav")));
+    }
+
+    void selezione_per_uno_schermo_data()
+    {
+        QTest::addColumn<bool>("inGioco"); // ">" rather than "<"
+        QTest::newRow(">") << true;
+        QTest::newRow("<") << false;
+    }
+
+    // A screen reader reads the lists while the titles move: they show it
+    // every entry, and a move over many selected entries changes the
+    // selection once, not once for every entry that leaves: each change is an
+    // event that the screen reader reads back.
+    void selezione_per_uno_schermo()
+    {
+        QFETCH(bool, inGioco);
+        QList<tipo_scheda> schede;
+        QStringList titoli;
+        for (int i = 0; i < 40; ++i) {
+            titoli.append(QStringLiteral("Scheda %1").arg(i));
+            schede.append(estratto(titoli.last(), 1));
+        }
+        const QString file = percorso(QStringLiteral("quaranta.slott"));
+        scriviInsieme(file, schede);
+        Tavolo t;
+        t.carica(file);
+        if (!inGioco)
+            Tavolo::clic(t.form.cmd_all_destra);
+        QListWidget *da = inGioco ? t.form.lst_esistenti : t.form.lst_dagioca;
+        QListWidget *a = inGioco ? t.form.lst_dagioca : t.form.lst_esistenti;
+        QList<int> alterne;
+        QStringList spostati, restano;
+        for (int i = 0; i < 40; ++i) {
+            if (i % 2 == 0)
+                alterne.append(i);
+            (i % 2 == 0 ? spostati : restano).append(titolo20(titoli[i]));
+        }
+
+        Tavolo::seleziona(da, alterne);
+        QSignalSpy cambiSelezione(da->selectionModel(), &QItemSelectionModel::selectionChanged);
+        Tavolo::clic(inGioco ? t.form.cmd_destra : t.form.cmd_sinistra);
+
+        QCOMPARE(titoli_della_lista(a), spostati);
+        QCOMPARE(titoli_della_lista(da), restano);
+        QCOMPARE(Tavolo::selezionate(da), QList<int>());
+        QCOMPARE(cambiSelezione.size(), 1);
+        for (const auto &[lista, attese] : {std::pair{da, restano}, std::pair{a, spostati}}) {
+            QAccessibleInterface *interfaccia = QAccessible::queryAccessibleInterface(lista);
+            QVERIFY(interfaccia != nullptr);
+            QCOMPARE(interfaccia->childCount(), attese.size());
+            QStringList lette;
+            for (int i = 0; i < interfaccia->childCount(); ++i)
+                lette.append(interfaccia->child(i)->text(QAccessible::Name));
+            QCOMPARE(lette, attese);
+        }
     }
 
     void titolo_del_record_data()
