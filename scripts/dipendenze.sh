@@ -12,6 +12,7 @@ PACCHETTI=(
     fonts-comic-neue
     xvfb xauth xdotool x11-utils libx11-dev
     desktop-file-utils file
+    clang-tidy-14
 )
 
 mancanti=()
