@@ -67,7 +67,7 @@ QString insieme_di(int quanti)
     const auto trovato = scritti.find(quanti);
     if (trovato != scritti.end())
         return trovato->second;
-    const QString percorso = cartella.filePath(QStringLiteral("insieme_%1.slott").arg(quanti));
+    QString percorso = cartella.filePath(QStringLiteral("insieme_%1.slott").arg(quanti));
     QByteArray byte;
     byte.reserve(qsizetype(quanti) * tipo_scheda::DIMENSIONE_RECORD);
     for (const tipo_scheda &s : biglietti(quanti))

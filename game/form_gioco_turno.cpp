@@ -112,7 +112,7 @@ void Form_gioco::cmd_gioca_Click()
     estrazione::estrai(estrazione, m_piattaforma.caso);
     for (int w = 0; w < 10; ++w)
         for (int p = 0; p < 5; ++p)
-            lbl_numeri[size_t(5 * w + p)]->setText(formato_generale(double(estrazione[size_t(w)][size_t(p)])));
+            lbl_numeri[5 * size_t(w) + size_t(p)]->setText(formato_generale(double(estrazione[size_t(w)][size_t(p)])));
 
     double vincita_totale = 0;
     const auto valuta_e_paga = [&] {

@@ -30,8 +30,8 @@ QString DialogoComune::filtroQt(const QString &filtro)
     const QStringList parti = filtro.split(QLatin1Char('|'));
     QStringList voci;
     for (int i = 0; i + 1 < parti.size(); i += 2) {
-        const QString descrizione = parti.at(i);
-        const QString schema = parti.at(i + 1);
+        const QString &descrizione = parti.at(i);
+        const QString &schema = parti.at(i + 1);
         if (descrizione.isEmpty() && schema.isEmpty())
             continue;
         voci << (descrizione.contains(schema) ? descrizione

@@ -243,13 +243,13 @@ void decodifica_in(const char *dati, tipo_scheda &scheda)
     QChar *titolo = scheda.titolo.data();
     for (int i = 0; i < LUNGHEZZA_TITOLO; ++i)
         titolo[i] = QChar(carattere_cp1252(static_cast<unsigned char>(dati[i])));
-    for (int i = 0; i < int(scheda.ruote.size()); ++i)
+    for (size_t i = 0; i < scheda.ruote.size(); ++i)
         scheda.ruote[i] = qFromLittleEndian<qint16>(dati + OFFSET_RUOTE + 2 * i);
-    for (int i = 0; i < int(scheda.numeri.size()); ++i)
+    for (size_t i = 0; i < scheda.numeri.size(); ++i)
         scheda.numeri[i] = qFromLittleEndian<qint16>(dati + OFFSET_NUMERI + 2 * i);
-    for (int k = 0; k < int(scheda.giocata.size()); ++k)
+    for (size_t k = 0; k < scheda.giocata.size(); ++k)
         scheda.giocata[k] = qFromLittleEndian<qint16>(dati + OFFSET_GIOCATA + 2 * k);
-    for (int k = 0; k < int(scheda.puntata.size()); ++k)
+    for (size_t k = 0; k < scheda.puntata.size(); ++k)
         scheda.puntata[k] = Importo::daDecimillesimi(qFromLittleEndian<qint64>(dati + OFFSET_PUNTATA + 8 * k));
 }
 
@@ -324,13 +324,13 @@ QByteArray codifica(const tipo_scheda &scheda)
     std::memcpy(dati, titolo.constData(), LUNGHEZZA_TITOLO);
 
     // The last element of each array stays 0, whatever the buffer holds there.
-    for (int i = 0; i + 1 < int(scheda.ruote.size()); ++i)
+    for (size_t i = 0; i + 1 < scheda.ruote.size(); ++i)
         qToLittleEndian<qint16>(scheda.ruote[i], dati + OFFSET_RUOTE + 2 * i);
-    for (int i = 0; i + 1 < int(scheda.numeri.size()); ++i)
+    for (size_t i = 0; i + 1 < scheda.numeri.size(); ++i)
         qToLittleEndian<qint16>(scheda.numeri[i], dati + OFFSET_NUMERI + 2 * i);
-    for (int k = 0; k + 1 < int(scheda.giocata.size()); ++k)
+    for (size_t k = 0; k + 1 < scheda.giocata.size(); ++k)
         qToLittleEndian<qint16>(scheda.giocata[k], dati + OFFSET_GIOCATA + 2 * k);
-    for (int k = 0; k + 1 < int(scheda.puntata.size()); ++k)
+    for (size_t k = 0; k + 1 < scheda.puntata.size(); ++k)
         qToLittleEndian<qint64>(scheda.puntata[k].decimillesimi(), dati + OFFSET_PUNTATA + 8 * k);
     return record;
 }

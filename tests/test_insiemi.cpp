@@ -35,7 +35,7 @@ const QString CLICK = SUONI + QStringLiteral("Lotto\\click.wav");
 // A ticket: its title and the bets it plays with their stakes (in
 // ten-thousandths). A stake on a bet it does not play is stored too, and must
 // never count.
-tipo_scheda biglietto(const QString &titolo, QList<std::pair<int, std::int64_t>> giocate)
+tipo_scheda biglietto(const QString &titolo, const QList<std::pair<int, std::int64_t>> &giocate)
 {
     tipo_scheda s;
     s.titolo = titolo20(titolo);

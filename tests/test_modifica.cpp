@@ -183,7 +183,7 @@ private slots:
         agisci(b.editor(), QStringLiteral("V"));
         const QByteArray file = contenutoFile(b.percorso(SET));
         QCOMPARE(file.size(), std::max(int(dopo.size()), record) * 126);
-        QCOMPARE(file.left(126 * (record - 1)), codificaTutti(dopo).left(126 * (record - 1)));
+        QCOMPARE(file.left(126 * qsizetype(record - 1)), codificaTutti(dopo).left(126 * qsizetype(record - 1)));
         QCOMPARE(QString::fromLatin1(record126(file, record).titolo), schede[riga].titolo);
     }
 
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(contenutoFile(b.percorso(SET)), primoPrima);
         const QByteArray dopo = contenutoFile(altro);
         QCOMPARE(dopo.size(), 4 * 126);
-        QCOMPARE(dopo.left(3 * 126), altroPrima);
+        QCOMPARE(dopo.left(qsizetype(3) * 126), altroPrima);
         QCOMPARE(QString::fromLatin1(record126(dopo, 4).titolo), B.titolo);
         QCOMPARE(titoli_della_lista(b.form.lst_esistenti), QStringList({C.titolo, A.titolo, C.titolo, B.titolo}));
         QCOMPARE(modulo.scheda_in_modifica, 0);

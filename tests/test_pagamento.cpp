@@ -44,7 +44,7 @@ class TestPagamento : public QObject {
         modulo.scheda = tipo_scheda{};
         for (int k = 0; k < 5; ++k) {
             const bool giocata = giocate.contains(k + 1);
-            modulo.scheda.giocata[k] = giocata ? 1 : nonGiocata[k];
+            modulo.scheda.giocata[k] = giocata ? std::int16_t{1} : nonGiocata[k];
             modulo.scheda.puntata[k] = giocata ? puntata : Importo::daIntero(99);
         }
     }

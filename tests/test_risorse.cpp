@@ -95,8 +95,9 @@ double contrastoSottoIlTesto(const QImage &immagine, const QRect &area, QColor t
             valori.push_back(contrasto(immagine.pixel(x, y), testo.rgb()));
     if (valori.empty())
         return 0;
-    std::nth_element(valori.begin(), valori.begin() + valori.size() / 10, valori.end());
-    return valori[valori.size() / 10];
+    const auto decimo = valori.begin() + std::ptrdiff_t(valori.size() / 10);
+    std::nth_element(valori.begin(), decimo, valori.end());
+    return *decimo;
 }
 
 // Where a label lies on the picture that a picture control stretches under it.
@@ -304,7 +305,8 @@ private slots:
                     int combinazioni = 1;
                     for (int i = 0; i < k; ++i)
                         combinazioni = combinazioni * (n - i) / (i + 1);
-                    atteso = (baseInDecimi[k - 1] / combinazioni) / 10.0;
+                    const int decimi = baseInDecimi[k - 1] / combinazioni; // cut to one decimal
+                    atteso = decimi / 10.0;
                     if (n == 9 && k == 3)
                         atteso = 50.59;
                 }

@@ -193,7 +193,7 @@ private slots:
     void suoni_del_programma()
     {
         QFETCH(QString, nome);
-        const QString contesto = nome;
+        const QString &contesto = nome;
 
         // The very file the program opens for this name.
         const QString file = percorso_locale_suono(PREFISSO_SUONI.toString() + QString(nome).replace(QLatin1Char('/'), QLatin1Char('\\')), SUONI);

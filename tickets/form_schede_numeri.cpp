@@ -138,7 +138,7 @@ void Form_schede::txt_num_KeyUp(int Index)
         return;
     }
     if (Index <= 8) {
-        QLineEdit *prossima = txt_num[size_t(Index + 1)];
+        QLineEdit *prossima = txt_num[size_t(Index) + 1];
         prossima->setEnabled(true);
         colora_casella(prossima, BIANCO_CASELLA);
         aggiorna();

@@ -199,7 +199,7 @@ void Form_schede::compila_scheda()
         scheda.ruote[i] = chk_ruote[i]->isChecked() ? 1 : 0;
     // A disabled box stores 0 whatever its text; an enabled empty one, 0 too.
     for (size_t i = 0; i < 10; ++i)
-        scheda.numeri[i] = txt_num[i]->isEnabled() ? numero_intero(txt_num[i]->text()) : 0;
+        scheda.numeri[i] = txt_num[i]->isEnabled() ? numero_intero(txt_num[i]->text()) : std::int16_t{0};
     for (size_t k = 0; k < 5; ++k) {
         const bool giocata = chk_giocata[k]->isChecked();
         scheda.giocata[k] = giocata ? 1 : 0;

@@ -441,7 +441,9 @@ void schedina(QPainter &p, const QRectF &carta)
     const QList<int> giocati = {5, 18, 27, 44, 63, 90};
     p.setFont(fumetto(h * 0.42, false));
     for (int n = 1; n <= 90; ++n) {
-        const QRectF casella(griglia.left() + ((n - 1) % 10) * w, griglia.top() + ((n - 1) / 10) * h, w, h);
+        const int colonna = (n - 1) % 10;
+        const int riga = (n - 1) / 10;
+        const QRectF casella(griglia.left() + colonna * w, griglia.top() + riga * h, w, h);
         p.setPen(QPen(QColor(0xd9, 0xa0, 0xa8), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRect(casella.adjusted(2, 2, -2, -2));

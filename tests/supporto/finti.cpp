@@ -55,9 +55,11 @@ std::optional<QString> DialoghiScriptati::scegliFile(piattaforma::TipoDialogoFil
         QTest::qFail("unscripted file dialog", __FILE__, __LINE__);
         return std::nullopt;
     }
+    // Copied, not moved: GCC 12 takes the moved std::optional<QString> for
+    // maybe uninitialized (-Wmaybe-uninitialized), a false alarm.
     const std::optional<QString> scelta = sceltePercorso.front();
     sceltePercorso.pop_front();
-    return scelta;
+    return scelta; // NOLINT(performance-no-automatic-move): see above
 }
 
 void DialoghiScriptati::azzera()
