@@ -42,6 +42,8 @@ namespace {
 const QString CARTELLA = QStringLiteral("sotto");
 const QString SET = QStringLiteral("sotto/insieme.slott");
 const QString DOMANDA = QStringLiteral("Avviso: Il file è già esistente,sovrascriverlo?");
+// The lists once every ticket is back among the existing ones, by "<<" or by a turn.
+const QString NESSUNA_IN_GIOCO = QStringLiteral("giocate=|esistenti=Beta,Delta,Zeta,Alfa,Gamma,Epsilon");
 
 // Six tickets, each an Ambo on two numbers and one wheel; the stakes are
 // powers of two, so every total tells which tickets it counted.
@@ -172,6 +174,196 @@ void verifica_nuova(const Record126 &r)
     QCOMPARE(r.puntata, (QList<std::int64_t>{0, 30000, 0, 0, 0, 0}));
 }
 
+// The game in which the handler has work to do: in every row but "crea" the
+// six tickets loaded and Alfa, Gamma and Epsilon in play, then what the
+// handler acts on (a selection, the draw, the viewer, the editor filled).
+void prepara_il_gioco(Banco &b, const QString &gestore, const QString &percorso)
+{
+    Form_gioco &f = b.form;
+    if (gestore != QLatin1String("crea")) {
+        b.carica(percorso);
+        clic_riga(f.lst_esistenti, 0);
+        clic_riga(f.lst_esistenti, 2, Qt::ControlModifier);
+        clic_riga(f.lst_esistenti, 4, Qt::ControlModifier);
+        Banco::clicca(f.cmd_destra);
+        QCOMPARE(f.lbl_punti->text(), QStringLiteral("9979"));
+    }
+    if (gestore == QLatin1String(">")) {
+        clic_riga(f.lst_esistenti, 0);
+        clic_riga(f.lst_esistenti, 1, Qt::ControlModifier);
+    } else if (gestore == QLatin1String("<")) {
+        clic_riga(f.lst_dagioca, 0);
+        clic_riga(f.lst_dagioca, 1, Qt::ControlModifier);
+    } else if (gestore == QLatin1String("gioca")) {
+        f.TabStrip1->selezionaScheda(2);
+        b.finta.caso.fornisciNumeri(estrazione());
+    } else if (gestore == QLatin1String("Modifica") || gestore == QLatin1String("salva modifica")) {
+        Banco::doppioClic(f.lst_esistenti, 1);
+        QCOMPARE(b.guarda().txt_titolo1->text(), titolo20(QStringLiteral("Delta")));
+    } else if (gestore == QLatin1String("salva nuova")) {
+        b.compila();
+        for (const char *a : {"T:Nuova", "N0:7", "N1:8", "R0", "B1", "P1:3"})
+            agisci(b.editor(), QLatin1String(a));
+    }
+    if (gestore == QLatin1String("salva modifica")) {
+        Banco::cliccaNellaFinestra(b.guarda().cmd_modifica);
+        QCOMPARE(modulo.scheda_in_modifica, 4);
+        agisci(b.editor(), QStringLiteral("P1:<END><BS>9"));
+        QCOMPARE(b.editor().txt_puntata[1]->text(), QStringLiteral("9"));
+    }
+}
+
+// The fault, just before the action: done to the set at `percorso`, or, for
+// the two limits, written into `limite` for the action to run under.
+void provoca_il_guasto(Banco &b, const QString &guasto, const QString &percorso, qsizetype dimensione, rlimit &limite)
+{
+    const QByteArray nome = QFile::encodeName(percorso);
+    if (guasto == QLatin1String("cartella sparita")) {
+        QVERIFY(QDir(b.percorso(CARTELLA)).removeRecursively());
+    } else if (guasto == QLatin1String("non apribile")) {
+        // A link to itself: no one can open it, root included.
+        QVERIFY(QFile::remove(percorso));
+        QCOMPARE(::symlink("insieme.slott", nome.constData()), 0);
+    } else if (guasto == QLatin1String("dispositivo pieno")) {
+        QVERIFY(QFile::remove(percorso));
+        QCOMPARE(::symlink("/dev/full", nome.constData()), 0);
+    } else if (guasto == QLatin1String("limite oltre la fine")) {
+        limite.rlim_cur = rlim_t(dimensione + 63);
+    } else if (guasto == QLatin1String("limite dentro il file")) {
+        limite.rlim_cur = LIMITE_DENTRO;
+    } else if (guasto == QLatin1String("cancellato")) {
+        QVERIFY(QFile::remove(percorso));
+    } else if (guasto == QLatin1String("troncato")) {
+        QCOMPARE(::truncate(nome.constData(), TRONCATO), 0);
+    } else if (guasto == QLatin1String("cartella al posto del file")) {
+        QVERIFY(QFile::remove(percorso));
+        QVERIFY(QDir(b.cartella.path()).mkdir(SET));
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown fault ") + guasto));
+    }
+}
+
+// The action, through the real widget; "crea" answers Yes to each of its
+// `domande` questions.
+void esegui_il_gestore(Banco &b, const QString &gestore, const QString &percorso, qsizetype domande)
+{
+    Form_gioco &f = b.form;
+    if (gestore == QLatin1String("carica")) {
+        b.carica(percorso);
+    } else if (gestore == QLatin1String("crea")) {
+        for (qsizetype i = 0; i < domande; ++i)
+            b.finta.dialoghi.risposte.push_back(piattaforma::Risposta::Si);
+        b.crea(percorso);
+    } else if (gestore == QLatin1String(">>")) {
+        Banco::clicca(f.cmd_all_destra);
+    } else if (gestore == QLatin1String(">")) {
+        Banco::clicca(f.cmd_destra);
+    } else if (gestore == QLatin1String("<")) {
+        Banco::clicca(f.cmd_sinistra);
+    } else if (gestore == QLatin1String("<<")) {
+        Banco::clicca(f.cmd_all_sinistra);
+    } else if (gestore == QLatin1String("gioca")) {
+        Banco::clicca(f.cmd_gioca);
+    } else if (gestore == QLatin1String("doppio clic esistenti")) {
+        Banco::doppioClic(f.lst_esistenti, 1);
+    } else if (gestore == QLatin1String("doppio clic giocate")) {
+        Banco::doppioClic(f.lst_dagioca, 1);
+    } else if (gestore == QLatin1String("Modifica")) {
+        Banco::cliccaNellaFinestra(b.guarda().cmd_modifica);
+    } else if (gestore.startsWith(QLatin1String("salva"))) {
+        agisci(b.editor(), QStringLiteral("V"));
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown handler ") + gestore));
+    }
+}
+
+// The boxes shown: the row's, then the "Errore" one when the row expects it.
+void verifica_i_riquadri(const Banco &b, const QString &esito, const QStringList &riquadri, const QString &percorso)
+{
+    QStringList attesi = riquadri;
+    if (!esito.isEmpty()) {
+        const QString operazione = esito.section(QLatin1Char(':'), 0, 0);
+        const QString motivo = esito.section(QLatin1Char(':'), 1);
+        attesi.append(QStringLiteral("Errore: Impossibile %1 il file \"%2\": %3").arg(operazione, percorso, motivo));
+        // An error is never reported as a success: no sound but the click.
+        for (const QString &suono : b.suonati())
+            QCOMPARE(suono, QStringLiteral("click.wav"));
+    }
+    QCOMPARE(b.mostrati(), attesi);
+}
+
+// The view after the action: as it was before, but for what `cambia` names.
+void verifica_la_vista(Banco &b, const QMap<QString, QString> &prima, const QString &cambia, const QString &percorso)
+{
+    QMap<QString, QString> atteso = prima;
+    for (const QString &coppia : cambia.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QString chiave = coppia.section(QLatin1Char('='), 0, 0);
+        QVERIFY2(atteso.contains(chiave), qPrintable(chiave));
+        QString valore = coppia.section(QLatin1Char('='), 1);
+        valore.replace(QStringLiteral("{SUGG}"), SUGGERIMENTO_DOPPIO_CLIC);
+        valore.replace(QStringLiteral("{GRIGLIA}"), griglia_estratta());
+        atteso[chiave] = valore;
+        if (chiave == QLatin1String("punti"))
+            atteso[QStringLiteral("caption")] = PREFISSO_CAPTION + valore;
+    }
+    const QMap<QString, QString> dopo = vista(b, percorso);
+    for (auto it = atteso.cbegin(); it != atteso.cend(); ++it)
+        QVERIFY2(dopo.value(it.key()) == it.value(),
+                 qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(it.key(), dopo.value(it.key()), it.value())));
+    // The balance stays the credit less the start credit.
+    QCOMPARE(modulo.situazione, (modulo.punti - Importo::daIntero(10000)).comeDouble());
+}
+
+// Record `n` of the file on disk against the ticket `titolo` of the
+// original set: the same bytes, or, starred, Delta with its changed stake.
+void verifica_il_record(const QByteArray &ora, int n, const QString &titolo, const QByteArray &originale)
+{
+    const QByteArray record = ora.mid(qsizetype(n - 1) * 126, 126);
+    const bool scritto = titolo.endsWith(QLatin1Char('*'));
+    const QString nudo = scritto ? titolo.chopped(1) : titolo;
+    int indice = -1;
+    for (int i = 0; i < SCHEDE.size(); ++i)
+        if (SCHEDE[i].titolo.trimmed() == nudo)
+            indice = i;
+    QVERIFY2(indice >= 0, qPrintable(titolo));
+    QByteArray voluto = originale.mid(qsizetype(indice) * 126, 126);
+    if (scritto) {
+        // Delta changed: only its Ambo stake, 9 points.
+        QCOMPARE(record126(ora, n).puntata[1], std::int64_t(90000));
+        QByteArray posta(8, '\0');
+        qToLittleEndian<std::int64_t>(90000, posta.data());
+        voluto.replace(78 + 8, 8, posta);
+    }
+    QVERIFY2(record == voluto, qPrintable(QStringLiteral("record %1").arg(n)));
+}
+
+// The file on disk after the action, as the row's "file" column says.
+void verifica_il_file(const QString &percorso, const QString &file, const QByteArray &dopoIlGuasto,
+                      const QByteArray &originale)
+{
+    const QByteArray ora = stato(percorso);
+    if (file == QLatin1String("=")) {
+        QCOMPARE(ora, dopoIlGuasto);
+    } else if (file == QLatin1String("vuoto")) {
+        QCOMPARE(ora, QByteArray());
+    } else if (file == QLatin1String("assente")) {
+        QCOMPARE(ora, QByteArray("<assente>"));
+    } else {
+        QVERIFY(file.startsWith(QLatin1String("record:")));
+        const QStringList titoli = file.mid(7).split(QLatin1Char(','));
+        QCOMPARE(ora.size(), qsizetype(titoli.size()) * 126);
+        for (int n = 1; n <= titoli.size(); ++n) {
+            const QString &titolo = titoli[n - 1];
+            if (titolo == QLatin1String("Nuova*"))
+                verifica_nuova(record126(ora, n));
+            else
+                verifica_il_record(ora, n, titolo, originale);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+}
+
 } // namespace
 
 class TestGuasti : public QObject {
@@ -210,6 +402,132 @@ class TestGuasti : public QObject {
         riga(gestore, QStringLiteral("troncato"), QString(), troncato, QStringLiteral("="));
     }
 
+    // Loading the open set again: the refund of the tickets in play, then
+    // the titles the set holds now.
+    static void righe_carica()
+    {
+        non_si_apre(QStringLiteral("carica"));
+        legge(QStringLiteral("carica"),
+              QStringLiteral("punti=10000|situazione=0|somma=0|giocate=|esistenti=Alfa,Beta,Gamma,Delta,Epsilon,Zeta"),
+              QStringLiteral("somma=0|giocate=|esistenti="),
+              QStringLiteral("punti=9980|situazione=-20|somma=0|giocate=|esistenti=Alfa,Beta"));
+    }
+
+    // A new set named like an existing file, no set open. A file that
+    // holds a byte asks the question (answered Yes) and is deleted; a
+    // limit does not stop the deletion; a deleted file or the device
+    // hold no byte, so the set is opened without a question.
+    static void righe_crea()
+    {
+        const QString gestore = QStringLiteral("crea");
+        const QString aperto = QStringLiteral("file=File caricato : {P}|aperto={P}|messaggio={SUGG}");
+        non_si_apre(gestore);
+        riga(gestore, QStringLiteral("limite oltre la fine"), QString(), aperto, QStringLiteral("assente"), {DOMANDA});
+        riga(gestore, QStringLiteral("limite dentro il file"), QString(), aperto, QStringLiteral("assente"), {DOMANDA});
+        riga(gestore, QStringLiteral("dispositivo pieno"), QString(), aperto, QStringLiteral("="));
+        riga(gestore, QStringLiteral("cancellato"), QString(), aperto, QStringLiteral("vuoto"));
+        riga(gestore, QStringLiteral("troncato"), QString(), aperto, QStringLiteral("assente"), {DOMANDA});
+    }
+
+    // The moves. A ticket whose record is gone costs or pays nothing and
+    // still moves.
+    static void righe_spostamenti()
+    {
+        const QString tutteInGioco = QStringLiteral("esistenti=|giocate=Alfa,Gamma,Epsilon,Beta,Delta,Zeta");
+        const QString duaInGioco = QStringLiteral("esistenti=Zeta|giocate=Alfa,Gamma,Epsilon,Beta,Delta|sel_esistenti=");
+        const QString unaInGioco = QStringLiteral("giocate=Epsilon|esistenti=Beta,Delta,Zeta,Alfa,Gamma|sel_giocate=");
+        non_si_apre(QStringLiteral(">>"));
+        legge(QStringLiteral(">>"), QStringLiteral("punti=9937|situazione=-63|somma=42|") + tutteInGioco,
+              QStringLiteral("somma=0|") + tutteInGioco, QStringLiteral("punti=9977|situazione=-23|somma=2|") + tutteInGioco);
+        non_si_apre(QStringLiteral(">"));
+        legge(QStringLiteral(">"), QStringLiteral("punti=9969|situazione=-31|somma=10|") + duaInGioco,
+              QStringLiteral("somma=0|") + duaInGioco, QStringLiteral("punti=9977|situazione=-23|somma=2|") + duaInGioco);
+        non_si_apre(QStringLiteral("<"));
+        legge(QStringLiteral("<"), QStringLiteral("punti=9984|situazione=-16|somma=5|") + unaInGioco,
+              QStringLiteral("somma=0|") + unaInGioco, QStringLiteral("punti=9980|situazione=-20|somma=1|") + unaInGioco);
+        non_si_apre(QStringLiteral("<<"));
+        legge(QStringLiteral("<<"), QStringLiteral("punti=10000|situazione=0|somma=21|") + NESSUNA_IN_GIOCO,
+              QStringLiteral("somma=0|") + NESSUNA_IN_GIOCO, QStringLiteral("punti=9980|situazione=-20|somma=1|") + NESSUNA_IN_GIOCO);
+    }
+
+    // The turn: a ticket whose record is gone wins nothing and comes back.
+    static void righe_gioca()
+    {
+        const QString dopo = QStringLiteral("somma=0|griglia={GRIGLIA}|") + NESSUNA_IN_GIOCO;
+        non_si_apre(QStringLiteral("gioca"));
+        legge(QStringLiteral("gioca"), QStringLiteral("punti=15229|situazione=5229|vincita=5250|") + dopo,
+              QStringLiteral("vincita=0|") + dopo, QStringLiteral("punti=10229|situazione=229|vincita=250|") + dopo);
+    }
+
+    // The double clicks show the viewer cleared before they open the set,
+    // so a fault leaves it cleared beside the "Errore" box, as a title
+    // that no record carries does.
+    static void righe_doppio_clic()
+    {
+        {
+            const QString vuoto = QStringLiteral("visore=visibile::Modifica|sel_esistenti=1");
+            non_si_apre(QStringLiteral("doppio clic esistenti"), vuoto);
+            legge(QStringLiteral("doppio clic esistenti"), QStringLiteral("visore=visibile:Delta:Modifica|sel_esistenti=1"),
+                  vuoto, vuoto);
+        }
+        {
+            const QString vuoto = QStringLiteral("visore=visibile::senza|sel_giocate=1");
+            non_si_apre(QStringLiteral("doppio clic giocate"), vuoto);
+            legge(QStringLiteral("doppio clic giocate"), QStringLiteral("visore=visibile:Gamma:senza|sel_giocate=1"),
+                  vuoto, vuoto);
+        }
+    }
+
+    // "Modifica" on Delta (record 4). A title no whole record carries
+    // leaves the number just past the last whole record, and the change
+    // goes on: its save adds the ticket there.
+    static void righe_modifica()
+    {
+        const QString aperto = QStringLiteral("visore=nascosto:Delta:Modifica|editor=visibile:Delta|modifica=");
+        non_si_apre(QStringLiteral("Modifica"));
+        legge(QStringLiteral("Modifica"), aperto + QStringLiteral("4"), aperto + QStringLiteral("1"),
+              aperto + QStringLiteral("3"));
+    }
+
+    // The save of a new ticket. A deleted set is created again holding
+    // the ticket; a cut set gets it in place of its partial record.
+    static void righe_salva_nuova()
+    {
+        const QString gestore = QStringLiteral("salva nuova");
+        const QString salvata = QStringLiteral("editor=nascosto:Nuova|esistenti=Beta,Delta,Zeta,Nuova");
+        non_si_apre(gestore);
+        riga(gestore, QStringLiteral("limite oltre la fine"), QStringLiteral("scrivere:File troppo grande"), {},
+             QStringLiteral("="));
+        riga(gestore, QStringLiteral("limite dentro il file"), QStringLiteral("scrivere:File troppo grande"), {},
+             QStringLiteral("="));
+        riga(gestore, QStringLiteral("dispositivo pieno"), QStringLiteral("scrivere:Spazio esaurito sul dispositivo"),
+             {}, QStringLiteral("="));
+        riga(gestore, QStringLiteral("cancellato"), QString(), salvata, QStringLiteral("record:Nuova*"));
+        riga(gestore, QStringLiteral("troncato"), QString(), salvata, QStringLiteral("record:Alfa,Beta,Nuova*"));
+    }
+
+    // The save of Delta changed (stake 8 to 9), rewritten in place as
+    // record 4. A rewrite does not grow the file, so a limit beyond its
+    // end is never reached; one inside the record stops it half way and
+    // the old bytes come back. When the set no longer reaches record 4
+    // the number no longer designates the ticket, and the ticket is added
+    // as a new record: never a gap of records the player did not write.
+    static void righe_salva_modifica()
+    {
+        const QString gestore = QStringLiteral("salva modifica");
+        const QString salvata =
+            QStringLiteral("editor=nascosto:Delta|modifica=0|esistenti=Beta,Zeta,Delta|sel_esistenti=");
+        non_si_apre(gestore);
+        riga(gestore, QStringLiteral("limite oltre la fine"), QString(), salvata,
+             QStringLiteral("record:Alfa,Beta,Gamma,Delta*,Epsilon,Zeta"));
+        riga(gestore, QStringLiteral("limite dentro il file"), QStringLiteral("scrivere:File troppo grande"), {},
+             QStringLiteral("="));
+        riga(gestore, QStringLiteral("dispositivo pieno"), QStringLiteral("scrivere:Spazio esaurito sul dispositivo"),
+             {}, QStringLiteral("="));
+        riga(gestore, QStringLiteral("cancellato"), QString(), salvata, QStringLiteral("record:Delta*"));
+        riga(gestore, QStringLiteral("troncato"), QString(), salvata, QStringLiteral("record:Alfa,Beta,Delta*"));
+    }
+
 private slots:
     void initTestCase() { lotto_filtra_messaggi_della_piattaforma(); }
 
@@ -230,119 +548,14 @@ private slots:
 
         // The game in every row but "crea": the six tickets loaded, Alfa,
         // Gamma and Epsilon (21 points) in play, credit 9979.
-        const QString tutteInGioco = QStringLiteral("esistenti=|giocate=Alfa,Gamma,Epsilon,Beta,Delta,Zeta");
-        const QString duaInGioco = QStringLiteral("esistenti=Zeta|giocate=Alfa,Gamma,Epsilon,Beta,Delta|sel_esistenti=");
-        const QString unaInGioco = QStringLiteral("giocate=Epsilon|esistenti=Beta,Delta,Zeta,Alfa,Gamma|sel_giocate=");
-        const QString nessunaInGioco = QStringLiteral("giocate=|esistenti=Beta,Delta,Zeta,Alfa,Gamma,Epsilon");
-
-        // Loading the open set again: the refund of the tickets in play, then
-        // the titles the set holds now.
-        non_si_apre(QStringLiteral("carica"));
-        legge(QStringLiteral("carica"),
-              QStringLiteral("punti=10000|situazione=0|somma=0|giocate=|esistenti=Alfa,Beta,Gamma,Delta,Epsilon,Zeta"),
-              QStringLiteral("somma=0|giocate=|esistenti="),
-              QStringLiteral("punti=9980|situazione=-20|somma=0|giocate=|esistenti=Alfa,Beta"));
-
-        // A new set named like an existing file, no set open. A file that
-        // holds a byte asks the question (answered Yes) and is deleted; a
-        // limit does not stop the deletion; a deleted file or the device
-        // hold no byte, so the set is opened without a question.
-        {
-            const QString gestore = QStringLiteral("crea");
-            const QString aperto = QStringLiteral("file=File caricato : {P}|aperto={P}|messaggio={SUGG}");
-            non_si_apre(gestore);
-            riga(gestore, QStringLiteral("limite oltre la fine"), QString(), aperto, QStringLiteral("assente"), {DOMANDA});
-            riga(gestore, QStringLiteral("limite dentro il file"), QString(), aperto, QStringLiteral("assente"), {DOMANDA});
-            riga(gestore, QStringLiteral("dispositivo pieno"), QString(), aperto, QStringLiteral("="));
-            riga(gestore, QStringLiteral("cancellato"), QString(), aperto, QStringLiteral("vuoto"));
-            riga(gestore, QStringLiteral("troncato"), QString(), aperto, QStringLiteral("assente"), {DOMANDA});
-        }
-
-        // The moves. A ticket whose record is gone costs or pays nothing and
-        // still moves.
-        non_si_apre(QStringLiteral(">>"));
-        legge(QStringLiteral(">>"), QStringLiteral("punti=9937|situazione=-63|somma=42|") + tutteInGioco,
-              QStringLiteral("somma=0|") + tutteInGioco, QStringLiteral("punti=9977|situazione=-23|somma=2|") + tutteInGioco);
-        non_si_apre(QStringLiteral(">"));
-        legge(QStringLiteral(">"), QStringLiteral("punti=9969|situazione=-31|somma=10|") + duaInGioco,
-              QStringLiteral("somma=0|") + duaInGioco, QStringLiteral("punti=9977|situazione=-23|somma=2|") + duaInGioco);
-        non_si_apre(QStringLiteral("<"));
-        legge(QStringLiteral("<"), QStringLiteral("punti=9984|situazione=-16|somma=5|") + unaInGioco,
-              QStringLiteral("somma=0|") + unaInGioco, QStringLiteral("punti=9980|situazione=-20|somma=1|") + unaInGioco);
-        non_si_apre(QStringLiteral("<<"));
-        legge(QStringLiteral("<<"), QStringLiteral("punti=10000|situazione=0|somma=21|") + nessunaInGioco,
-              QStringLiteral("somma=0|") + nessunaInGioco, QStringLiteral("punti=9980|situazione=-20|somma=1|") + nessunaInGioco);
-
-        // The turn: a ticket whose record is gone wins nothing and comes back.
-        {
-            const QString dopo = QStringLiteral("somma=0|griglia={GRIGLIA}|") + nessunaInGioco;
-            non_si_apre(QStringLiteral("gioca"));
-            legge(QStringLiteral("gioca"), QStringLiteral("punti=15229|situazione=5229|vincita=5250|") + dopo,
-                  QStringLiteral("vincita=0|") + dopo, QStringLiteral("punti=10229|situazione=229|vincita=250|") + dopo);
-        }
-
-        // The double clicks show the viewer cleared before they open the set,
-        // so a fault leaves it cleared beside the "Errore" box, as a title
-        // that no record carries does.
-        {
-            const QString vuoto = QStringLiteral("visore=visibile::Modifica|sel_esistenti=1");
-            non_si_apre(QStringLiteral("doppio clic esistenti"), vuoto);
-            legge(QStringLiteral("doppio clic esistenti"), QStringLiteral("visore=visibile:Delta:Modifica|sel_esistenti=1"),
-                  vuoto, vuoto);
-        }
-        {
-            const QString vuoto = QStringLiteral("visore=visibile::senza|sel_giocate=1");
-            non_si_apre(QStringLiteral("doppio clic giocate"), vuoto);
-            legge(QStringLiteral("doppio clic giocate"), QStringLiteral("visore=visibile:Gamma:senza|sel_giocate=1"),
-                  vuoto, vuoto);
-        }
-
-        // "Modifica" on Delta (record 4). A title no whole record carries
-        // leaves the number just past the last whole record, and the change
-        // goes on: its save adds the ticket there.
-        {
-            const QString aperto = QStringLiteral("visore=nascosto:Delta:Modifica|editor=visibile:Delta|modifica=");
-            non_si_apre(QStringLiteral("Modifica"));
-            legge(QStringLiteral("Modifica"), aperto + QStringLiteral("4"), aperto + QStringLiteral("1"),
-                  aperto + QStringLiteral("3"));
-        }
-
-        // The save of a new ticket. A deleted set is created again holding
-        // the ticket; a cut set gets it in place of its partial record.
-        {
-            const QString gestore = QStringLiteral("salva nuova");
-            const QString salvata = QStringLiteral("editor=nascosto:Nuova|esistenti=Beta,Delta,Zeta,Nuova");
-            non_si_apre(gestore);
-            riga(gestore, QStringLiteral("limite oltre la fine"), QStringLiteral("scrivere:File troppo grande"), {},
-                 QStringLiteral("="));
-            riga(gestore, QStringLiteral("limite dentro il file"), QStringLiteral("scrivere:File troppo grande"), {},
-                 QStringLiteral("="));
-            riga(gestore, QStringLiteral("dispositivo pieno"), QStringLiteral("scrivere:Spazio esaurito sul dispositivo"),
-                 {}, QStringLiteral("="));
-            riga(gestore, QStringLiteral("cancellato"), QString(), salvata, QStringLiteral("record:Nuova*"));
-            riga(gestore, QStringLiteral("troncato"), QString(), salvata, QStringLiteral("record:Alfa,Beta,Nuova*"));
-        }
-
-        // The save of Delta changed (stake 8 to 9), rewritten in place as
-        // record 4. A rewrite does not grow the file, so a limit beyond its
-        // end is never reached; one inside the record stops it half way and
-        // the old bytes come back. When the set no longer reaches record 4
-        // the number no longer designates the ticket, and the ticket is added
-        // as a new record: never a gap of records the player did not write.
-        {
-            const QString gestore = QStringLiteral("salva modifica");
-            const QString salvata =
-                QStringLiteral("editor=nascosto:Delta|modifica=0|esistenti=Beta,Zeta,Delta|sel_esistenti=");
-            non_si_apre(gestore);
-            riga(gestore, QStringLiteral("limite oltre la fine"), QString(), salvata,
-                 QStringLiteral("record:Alfa,Beta,Gamma,Delta*,Epsilon,Zeta"));
-            riga(gestore, QStringLiteral("limite dentro il file"), QStringLiteral("scrivere:File troppo grande"), {},
-                 QStringLiteral("="));
-            riga(gestore, QStringLiteral("dispositivo pieno"), QStringLiteral("scrivere:Spazio esaurito sul dispositivo"),
-                 {}, QStringLiteral("="));
-            riga(gestore, QStringLiteral("cancellato"), QString(), salvata, QStringLiteral("record:Delta*"));
-            riga(gestore, QStringLiteral("troncato"), QString(), salvata, QStringLiteral("record:Alfa,Beta,Delta*"));
-        }
+        righe_carica();
+        righe_crea();
+        righe_spostamenti();
+        righe_gioca();
+        righe_doppio_clic();
+        righe_modifica();
+        righe_salva_nuova();
+        righe_salva_modifica();
     }
 
     void guasti()
@@ -360,173 +573,38 @@ private slots:
         const QString percorso = b.percorso(SET);
         scriviInsieme(percorso, SCHEDE);
         const QByteArray originale = contenutoFile(percorso);
-        Form_gioco &f = b.form;
 
-        // --- The game in which the handler has work to do -----------------------
-        if (gestore != QLatin1String("crea")) {
-            b.carica(percorso);
-            clic_riga(f.lst_esistenti, 0);
-            clic_riga(f.lst_esistenti, 2, Qt::ControlModifier);
-            clic_riga(f.lst_esistenti, 4, Qt::ControlModifier);
-            Banco::clicca(f.cmd_destra);
-            QCOMPARE(f.lbl_punti->text(), QStringLiteral("9979"));
-        }
-        if (gestore == QLatin1String(">")) {
-            clic_riga(f.lst_esistenti, 0);
-            clic_riga(f.lst_esistenti, 1, Qt::ControlModifier);
-        } else if (gestore == QLatin1String("<")) {
-            clic_riga(f.lst_dagioca, 0);
-            clic_riga(f.lst_dagioca, 1, Qt::ControlModifier);
-        } else if (gestore == QLatin1String("gioca")) {
-            f.TabStrip1->selezionaScheda(2);
-            b.finta.caso.fornisciNumeri(estrazione());
-        } else if (gestore == QLatin1String("Modifica") || gestore == QLatin1String("salva modifica")) {
-            Banco::doppioClic(f.lst_esistenti, 1);
-            QCOMPARE(b.guarda().txt_titolo1->text(), titolo20(QStringLiteral("Delta")));
-        } else if (gestore == QLatin1String("salva nuova")) {
-            b.compila();
-            for (const char *a : {"T:Nuova", "N0:7", "N1:8", "R0", "B1", "P1:3"})
-                agisci(b.editor(), QLatin1String(a));
-        }
-        if (gestore == QLatin1String("salva modifica")) {
-            Banco::cliccaNellaFinestra(b.guarda().cmd_modifica);
-            QCOMPARE(modulo.scheda_in_modifica, 4);
-            agisci(b.editor(), QStringLiteral("P1:<END><BS>9"));
-            QCOMPARE(b.editor().txt_puntata[1]->text(), QStringLiteral("9"));
-        }
+        prepara_il_gioco(b, gestore, percorso);
+        if (QTest::currentTestFailed())
+            return;
         b.azzera();
         const QMap<QString, QString> prima = vista(b, percorso);
 
-        // --- The fault, just before the action -----------------------------------
-        const QByteArray nome = QFile::encodeName(percorso);
         rlimit vecchio{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
         rlimit limite = vecchio;
-        if (guasto == QLatin1String("cartella sparita")) {
-            QVERIFY(QDir(b.percorso(CARTELLA)).removeRecursively());
-        } else if (guasto == QLatin1String("non apribile")) {
-            // A link to itself: no one can open it, root included.
-            QVERIFY(QFile::remove(percorso));
-            QCOMPARE(::symlink("insieme.slott", nome.constData()), 0);
-        } else if (guasto == QLatin1String("dispositivo pieno")) {
-            QVERIFY(QFile::remove(percorso));
-            QCOMPARE(::symlink("/dev/full", nome.constData()), 0);
-        } else if (guasto == QLatin1String("limite oltre la fine")) {
-            limite.rlim_cur = rlim_t(originale.size() + 63);
-        } else if (guasto == QLatin1String("limite dentro il file")) {
-            limite.rlim_cur = LIMITE_DENTRO;
-        } else if (guasto == QLatin1String("cancellato")) {
-            QVERIFY(QFile::remove(percorso));
-        } else if (guasto == QLatin1String("troncato")) {
-            QCOMPARE(::truncate(nome.constData(), TRONCATO), 0);
-        } else if (guasto == QLatin1String("cartella al posto del file")) {
-            QVERIFY(QFile::remove(percorso));
-            QVERIFY(QDir(b.cartella.path()).mkdir(SET));
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown fault ") + guasto));
-        }
+        provoca_il_guasto(b, guasto, percorso, originale.size(), limite);
+        if (QTest::currentTestFailed())
+            return;
         const QByteArray dopoIlGuasto = stato(percorso);
 
-        // --- The action, through the real widget -----------------------------------
+        // The action runs under the row's file size limit, and a write past
+        // it fails instead of raising the signal.
         const auto vecchioSegnale = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-        if (gestore == QLatin1String("carica")) {
-            b.carica(percorso);
-        } else if (gestore == QLatin1String("crea")) {
-            for (int i = 0; i < riquadri.count(DOMANDA); ++i)
-                b.finta.dialoghi.risposte.push_back(piattaforma::Risposta::Si);
-            b.crea(percorso);
-        } else if (gestore == QLatin1String(">>")) {
-            Banco::clicca(f.cmd_all_destra);
-        } else if (gestore == QLatin1String(">")) {
-            Banco::clicca(f.cmd_destra);
-        } else if (gestore == QLatin1String("<")) {
-            Banco::clicca(f.cmd_sinistra);
-        } else if (gestore == QLatin1String("<<")) {
-            Banco::clicca(f.cmd_all_sinistra);
-        } else if (gestore == QLatin1String("gioca")) {
-            Banco::clicca(f.cmd_gioca);
-        } else if (gestore == QLatin1String("doppio clic esistenti")) {
-            Banco::doppioClic(f.lst_esistenti, 1);
-        } else if (gestore == QLatin1String("doppio clic giocate")) {
-            Banco::doppioClic(f.lst_dagioca, 1);
-        } else if (gestore == QLatin1String("Modifica")) {
-            Banco::cliccaNellaFinestra(b.guarda().cmd_modifica);
-        } else if (gestore.startsWith(QLatin1String("salva"))) {
-            agisci(b.editor(), QStringLiteral("V"));
-        } else {
-            QFAIL(qPrintable(QStringLiteral("unknown handler ") + gestore));
-        }
+        esegui_il_gestore(b, gestore, percorso, riquadri.count(DOMANDA));
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &vecchio), 0);
         std::signal(SIGXFSZ, vecchioSegnale);
+        if (QTest::currentTestFailed())
+            return;
 
-        // --- What the player sees ------------------------------------------------------
-        QStringList attesi = riquadri;
-        if (!esito.isEmpty()) {
-            const QString operazione = esito.section(QLatin1Char(':'), 0, 0);
-            const QString motivo = esito.section(QLatin1Char(':'), 1);
-            attesi.append(QStringLiteral("Errore: Impossibile %1 il file \"%2\": %3").arg(operazione, percorso, motivo));
-            // An error is never reported as a success: no sound but the click.
-            for (const QString &suono : b.suonati())
-                QCOMPARE(suono, QStringLiteral("click.wav"));
-        }
-        QCOMPARE(b.mostrati(), attesi);
-
-        QMap<QString, QString> atteso = prima;
-        for (const QString &coppia : cambia.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
-            const QString chiave = coppia.section(QLatin1Char('='), 0, 0);
-            QVERIFY2(atteso.contains(chiave), qPrintable(chiave));
-            QString valore = coppia.section(QLatin1Char('='), 1);
-            valore.replace(QStringLiteral("{SUGG}"), SUGGERIMENTO_DOPPIO_CLIC);
-            valore.replace(QStringLiteral("{GRIGLIA}"), griglia_estratta());
-            atteso[chiave] = valore;
-            if (chiave == QLatin1String("punti"))
-                atteso[QStringLiteral("caption")] = PREFISSO_CAPTION + valore;
-        }
-        const QMap<QString, QString> dopo = vista(b, percorso);
-        for (auto it = atteso.cbegin(); it != atteso.cend(); ++it)
-            QVERIFY2(dopo.value(it.key()) == it.value(),
-                     qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(it.key(), dopo.value(it.key()), it.value())));
-        // The balance stays the credit less the start credit.
-        QCOMPARE(modulo.situazione, (modulo.punti - Importo::daIntero(10000)).comeDouble());
-
-        // --- The file on disk ------------------------------------------------------------
-        const QByteArray ora = stato(percorso);
-        if (file == QLatin1String("=")) {
-            QCOMPARE(ora, dopoIlGuasto);
-        } else if (file == QLatin1String("vuoto")) {
-            QCOMPARE(ora, QByteArray());
-        } else if (file == QLatin1String("assente")) {
-            QCOMPARE(ora, QByteArray("<assente>"));
-        } else {
-            QVERIFY(file.startsWith(QLatin1String("record:")));
-            const QStringList titoli = file.mid(7).split(QLatin1Char(','));
-            QCOMPARE(ora.size(), qsizetype(titoli.size()) * 126);
-            for (int n = 1; n <= titoli.size(); ++n) {
-                const QString titolo = titoli[n - 1];
-                const QByteArray record = ora.mid((n - 1) * 126, 126);
-                if (titolo == QLatin1String("Nuova*")) {
-                    verifica_nuova(record126(ora, n));
-                    continue;
-                }
-                const bool scritto = titolo.endsWith(QLatin1Char('*'));
-                const QString nudo = scritto ? titolo.chopped(1) : titolo;
-                int indice = -1;
-                for (int i = 0; i < SCHEDE.size(); ++i)
-                    if (SCHEDE[i].titolo.trimmed() == nudo)
-                        indice = i;
-                QVERIFY2(indice >= 0, qPrintable(titolo));
-                QByteArray voluto = originale.mid(indice * 126, 126);
-                if (scritto) {
-                    // Delta changed: only its Ambo stake, 9 points.
-                    QCOMPARE(record126(ora, n).puntata[1], std::int64_t(90000));
-                    QByteArray posta(8, '\0');
-                    qToLittleEndian<std::int64_t>(90000, posta.data());
-                    voluto.replace(78 + 8, 8, posta);
-                }
-                QVERIFY2(record == voluto, qPrintable(QStringLiteral("record %1").arg(n)));
-            }
-        }
+        verifica_i_riquadri(b, esito, riquadri, percorso);
+        if (QTest::currentTestFailed())
+            return;
+        verifica_la_vista(b, prima, cambia, percorso);
+        if (QTest::currentTestFailed())
+            return;
+        verifica_il_file(percorso, file, dopoIlGuasto, originale);
     }
 };
 

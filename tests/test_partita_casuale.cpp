@@ -57,6 +57,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <random>
 #include <thread>
@@ -222,7 +223,7 @@ struct Insieme {
     bool esiste = false;
     QByteArray byte;
     int quanti() const { return int(byte.size() / 126); }
-    QByteArray titolo(int n) const { return byte.mid((n - 1) * 126, 20); }
+    QByteArray titolo(int n) const { return byte.mid(qsizetype(n - 1) * 126, 20); }
     QList<QByteArray> titoli() const
     {
         QList<QByteArray> t;
@@ -336,7 +337,7 @@ public:
             m_riscritti.clear();
         else if (m_insieme.esiste && insieme.esiste)
             for (int n = 1; n <= std::min(m_insieme.quanti(), insieme.quanti()); ++n) {
-                if (m_insieme.byte.mid((n - 1) * 126, 126) == insieme.byte.mid((n - 1) * 126, 126))
+                if (m_insieme.byte.mid(qsizetype(n - 1) * 126, 126) == insieme.byte.mid(qsizetype(n - 1) * 126, 126))
                     continue;
                 ++riscritture;
                 const QByteArray vecchio = m_insieme.titolo(n);
@@ -385,6 +386,315 @@ private:
     QSet<QByteArray> m_riscritti;
 };
 
+// --- The sets at the start -------------------------------------------------------------
+
+// Eight tickets of one to three numbers, each on one wheel: the first six in
+// the first set, the last four in the second, so that two stand in both.
+void scrivi_gli_insiemi(const QStringList &insiemi)
+{
+    QList<tipo_scheda> schede;
+    const int numeri[8][3] = {{5, 17, 44}, {1, 2, 0}, {90, 0, 0}, {3, 33, 63},
+                              {8, 9, 10},  {70, 71, 0}, {12, 0, 0}, {45, 46, 0}};
+    for (int t = 0; t < 8; ++t) {
+        tipo_scheda s;
+        s.titolo = titolo20(QStringLiteral("Schedina%1").arg(t));
+        for (int i = 0; i < 3; ++i)
+            s.numeri[size_t(i)] = std::int16_t(numeri[t][i]);
+        s.ruote[size_t(t == 5 ? 10 : t)] = 1;
+        s.giocata[0] = 1;
+        s.puntata[0] = Importo::daIntero(t + 1);
+        if (numeri[t][1] != 0) {
+            s.giocata[1] = 1;
+            s.puntata[1] = Importo::daIntero(2 * t + 1);
+        }
+        schede.append(s);
+    }
+    scriviInsieme(insiemi[0], schede.mid(0, 6));
+    scriviInsieme(insiemi[1], schede.mid(4, 4));
+}
+
+// --- The player --------------------------------------------------------------------------
+
+// Draws each action from those the windows allow at that moment, by weight,
+// and carries it out on the real widgets. What the action does is said
+// before it runs, so that a crash, a hang or a failure names it.
+class Giocatore {
+public:
+    Giocatore(quint64 seme, Generatore &g, Form_gioco &f, DialoghiCasuali &dialoghi)
+        : m_seme(seme), m_g(g), m_f(f), m_dialoghi(dialoghi)
+    {
+        // The actions keep this order: the draw walks them in it.
+        const auto aggiungi = [this](std::vector<Azione> parte) {
+            m_catalogo.insert(m_catalogo.end(), std::make_move_iterator(parte.begin()),
+                              std::make_move_iterator(parte.end()));
+        };
+        aggiungi(azioni_della_finestra());
+        aggiungi(azioni_dell_editor());
+        aggiungi(azioni_del_visore());
+    }
+    // The actions hold the player by address.
+    Giocatore(const Giocatore &) = delete;
+    Giocatore &operator=(const Giocatore &) = delete;
+    ~Giocatore() = default;
+
+    // Action number `indice`: drawn, then carried out.
+    void gioca(long indice)
+    {
+        m_indice = indice;
+        const Azione &a = scegli();
+        m_dialoghi.ultimi.clear();
+        descrivi(QStringLiteral("?"));
+        a.esegui();
+        m_traccia.push_back(QString::number(indice) + QStringLiteral(": ") + m_azione);
+        if (m_traccia.size() > 25)
+            m_traccia.pop_front();
+    }
+
+    // Why the run stops, with the seed, the action, the last actions and the
+    // boxes of the action.
+    QString rapporto(const QString &perche) const
+    {
+        const QStringList ultime(m_traccia.begin(), m_traccia.end());
+        return QStringLiteral("seed %1, action %2 (%3): %4\nlast actions:\n  %5\nits boxes: %6")
+            .arg(m_seme)
+            .arg(m_indice)
+            .arg(m_azione, perche, ultime.join(QStringLiteral("\n  ")), m_dialoghi.ultimi.join(QStringLiteral(" / ")));
+    }
+
+private:
+    struct Azione {
+        int peso;
+        std::function<bool()> possibile;
+        std::function<void()> esegui;
+    };
+
+    // One of the actions possible now, drawn by weight.
+    const Azione &scegli()
+    {
+        int pesoTotale = 0;
+        std::vector<const Azione *> possibili;
+        for (const Azione &a : m_catalogo)
+            if (a.possibile()) {
+                possibili.push_back(&a);
+                pesoTotale += a.peso;
+            }
+        int scelta = m_g.fino_a(pesoTotale);
+        const Azione *a = possibili.front();
+        for (const Azione *p : possibili) {
+            if (scelta < p->peso) {
+                a = p;
+                break;
+            }
+            scelta -= p->peso;
+        }
+        return *a;
+    }
+
+    void descrivi(const QString &testo)
+    {
+        m_azione = testo;
+        segna_dove(m_seme, m_indice, testo);
+    }
+
+    // The player's click reaches a window of the program and activates it first.
+    static void attiva(QWidget *w)
+    {
+        QWidget *finestra = w->window();
+        if (QApplication::activeWindow() != finestra) {
+            finestra->activateWindow();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void clic(QWidget *w, const QString &nome)
+    {
+        descrivi(QStringLiteral("click on ") + nome);
+        attiva(w);
+        Banco::cliccaNellaFinestra(w);
+    }
+
+    Azione pulsante(int peso, QWidget *w, const QString &nome)
+    {
+        return Azione{peso, [w] { return w->isVisible(); }, [this, w, nome] { clic(w, nome); }};
+    }
+
+    // Keys the player types: digits, letters, Backspace, Enter, Delete.
+    QString tasti(int percentoCifre)
+    {
+        static const QString lettere = QStringLiteral("abcxyzABCèà");
+        QString t;
+        const int quanti = 1 + m_g.fino_a(3);
+        for (int i = 0; i < quanti; ++i) {
+            const int r = m_g.fino_a(100);
+            if (r < percentoCifre)
+                t += QChar(u'0' + m_g.fino_a(10));
+            else if (r < percentoCifre + 8)
+                t += QStringLiteral("<BS>");
+            else if (r < percentoCifre + 12)
+                t += QStringLiteral("<DEL>");
+            else if (r < percentoCifre + 15)
+                t += QStringLiteral("<ENTER>");
+            else
+                t += lettere.at(m_g.fino_a(int(lettere.size())));
+        }
+        return t;
+    }
+
+    void digita(QLineEdit *casella, const QString &nome, int percentoCifre)
+    {
+        const QString t = tasti(percentoCifre);
+        descrivi(QStringLiteral("keys %1 into %2").arg(t, nome));
+        attiva(casella);
+        casella->setFocus(Qt::TabFocusReason);
+        vista_editor::premi(casella, t);
+    }
+
+    void riga_a_caso(QListWidget *lista, const QString &nome)
+    {
+        const int riga = m_g.fino_a(lista->count());
+        const Qt::KeyboardModifiers tasto =
+            m_g.probabile(60) ? Qt::NoModifier : (m_g.probabile(50) ? Qt::ControlModifier : Qt::ShiftModifier);
+        descrivi(QStringLiteral("click on row %1 of %2 (modifiers %3)").arg(riga).arg(nome).arg(int(tasto)));
+        attiva(lista);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, tasto, lista->visualItemRect(lista->item(riga)).center());
+    }
+
+    void doppio_clic(QListWidget *lista, const QString &nome)
+    {
+        attiva(lista);
+        if (lista->count() == 0 || m_g.probabile(5)) {
+            descrivi(QStringLiteral("double click below the rows of ") + nome);
+            const QPoint sotto(5, lista->viewport()->height() - 3);
+            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, sotto);
+            return;
+        }
+        const int riga = m_g.fino_a(lista->count());
+        descrivi(QStringLiteral("double click on row %1 of %2").arg(riga).arg(nome));
+        Banco::doppioClic(lista, riga);
+    }
+
+    Form_schede &editor() { return m_f.finestre_schede.editor(); }
+    form_guarda &visore() { return m_f.finestre_schede.guarda(); }
+    bool editor_visibile() { return m_f.finestre_schede.editor_caricato() && m_f.finestre_schede.editor().isVisible(); }
+    bool visore_visibile() { return m_f.finestre_schede.guarda().isVisible(); }
+
+    // Weights in tenths, here and below: the player mostly plays, and now
+    // and then does something rare.
+    std::vector<Azione> azioni_della_finestra()
+    {
+        return {
+            pulsante(15, m_f.cmd_carica, QStringLiteral("CARICA INSIEME DI SCHEDE")),
+            pulsante(5, m_f.cmd_newinsie, QStringLiteral("NUOVO INSIEME DI SCHEDE")),
+            pulsante(15, m_f.cmd_scheda, QStringLiteral("COMPILA NUOVA SCHEDA")),
+            pulsante(30, m_f.cmd_all_destra, QStringLiteral(">>")),
+            pulsante(40, m_f.cmd_destra, QStringLiteral(">")),
+            pulsante(20, m_f.cmd_sinistra, QStringLiteral("<")),
+            pulsante(10, m_f.cmd_all_sinistra, QStringLiteral("<<")),
+            pulsante(40, m_f.cmd_gioca, QStringLiteral("the play button")),
+            pulsante(1, m_f.lbl_esci, QStringLiteral("the exit area (the program end is a stand-in)")),
+            {60, [this] { return m_f.lst_esistenti->isVisible() && m_f.lst_esistenti->count() > 0; },
+             [this] { riga_a_caso(m_f.lst_esistenti, QStringLiteral("Schede Esistenti")); }},
+            {30, [this] { return m_f.lst_dagioca->isVisible() && m_f.lst_dagioca->count() > 0; },
+             [this] { riga_a_caso(m_f.lst_dagioca, QStringLiteral("Schede Giocate")); }},
+            {25, [this] { return m_f.lst_esistenti->isVisible(); },
+             [this] { doppio_clic(m_f.lst_esistenti, QStringLiteral("Schede Esistenti")); }},
+            {10, [this] { return m_f.lst_dagioca->isVisible(); },
+             [this] { doppio_clic(m_f.lst_dagioca, QStringLiteral("Schede Giocate")); }},
+            {5, [this] { return m_f.lst_esistenti->isVisible(); },
+             [this] {
+                 const bool su = m_g.probabile(50);
+                 descrivi(QStringLiteral("arrow %1 in Schede Esistenti").arg(su ? QStringLiteral("up") : QStringLiteral("down")));
+                 attiva(m_f.lst_esistenti);
+                 m_f.lst_esistenti->setFocus(Qt::TabFocusReason);
+                 QTest::keyClick(m_f.lst_esistenti, su ? Qt::Key_Up : Qt::Key_Down);
+             }},
+            {40, [] { return true; },
+             [this] {
+                 // Mostly the "Lotto" and "Gioca" tabs, where the game is played.
+                 QTabBar *barra = m_f.TabStrip1->barra();
+                 const int r = m_g.fino_a(100);
+                 const int scheda = r < 45 ? 2 : r < 80 ? 1 : r < 90 ? 0 : 3;
+                 descrivi(QStringLiteral("tab %1").arg(scheda + 1));
+                 attiva(barra);
+                 QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(scheda).center());
+             }},
+            {3, [this] { return m_f.VScroll->isVisible(); },
+             [this] {
+                 descrivi(QStringLiteral("page key on the rules' scroll bar"));
+                 attiva(m_f.VScroll);
+                 QTest::keyClick(m_f.VScroll, m_g.probabile(50) ? Qt::Key_PageDown : Qt::Key_PageUp);
+             }},
+            {1, [] { return true; }, [this] { descrivi(QStringLiteral("menu Nuova partita")); m_f.mnu_file_newgame->trigger(); }},
+            {1, [] { return true; }, [this] { descrivi(QStringLiteral("menu sounds")); m_f.mnu_cmd_suoni->trigger(); }},
+            {1, [] { return true; }, [this] { descrivi(QStringLiteral("menu witty sounds")); m_f.mnu_cmd_spirito->trigger(); }},
+            {1, [] { return true; }, [this] { descrivi(QStringLiteral("menu File > Esci")); m_f.cmd_esci->trigger(); }},
+        };
+    }
+
+    std::vector<Azione> azioni_dell_editor()
+    {
+        const auto aperto = [this] { return editor_visibile(); };
+        return {
+            {50, aperto, [this] { digita(editor().txt_titolo, QStringLiteral("the title"), 30); }},
+            {120, aperto,
+             [this] {
+                 // Mostly the first open box that is still empty, as a player fills them.
+                 const Form_schede &e = editor();
+                 int k = m_g.fino_a(10);
+                 if (m_g.probabile(70))
+                     for (int i = 0; i < 10; ++i)
+                         if (e.txt_num[size_t(i)]->isEnabled() && e.txt_num[size_t(i)]->text().isEmpty()) {
+                             k = i;
+                             break;
+                         }
+                 QLineEdit *casella = e.txt_num[size_t(k)];
+                 if (casella->isEnabled())
+                     digita(casella, QStringLiteral("number box %1").arg(k), 85);
+                 else
+                     clic(casella, QStringLiteral("the closed number box %1").arg(k));
+             }},
+            {60, aperto,
+             [this] {
+                 const int k = m_g.fino_a(5);
+                 QLineEdit *casella = editor().txt_puntata[size_t(k)];
+                 if (casella->isEnabled())
+                     digita(casella, QStringLiteral("stake box %1").arg(k), 85);
+                 else
+                     clic(casella, QStringLiteral("the closed stake box %1").arg(k));
+             }},
+            {20, aperto, [this] { const int k = m_g.fino_a(10); clic(editor().txt_num[size_t(k)], QStringLiteral("number box %1").arg(k)); }},
+            {50, aperto, [this] { const int k = m_g.fino_a(5); clic(editor().chk_giocata[size_t(k)], QStringLiteral("bet %1").arg(k)); }},
+            {50, aperto, [this] { const int k = m_g.fino_a(11); clic(editor().chk_ruote[size_t(k)], QStringLiteral("wheel %1").arg(k)); }},
+            {5, aperto, [this] { clic(editor().cmd_selez, QStringLiteral("Seleziona tutto")); }},
+            {5, aperto, [this] { clic(editor().cmd_pulisci, QStringLiteral("Pulisci scheda")); }},
+            {30, aperto, [this] { clic(editor().cmd_salvasche, QStringLiteral("Salva schedina")); }},
+            {5, aperto, [this] { clic(editor().cmd_esci, QStringLiteral("the editor's Esci")); }},
+            {3, aperto, [this] { descrivi(QStringLiteral("the editor's close button")); editor().close(); }},
+        };
+    }
+
+    std::vector<Azione> azioni_del_visore()
+    {
+        const auto aperto = [this] { return visore_visibile(); };
+        return {
+            {40, [this] { return visore_visibile() && visore().cmd_modifica->isVisible(); },
+             [this] { clic(visore().cmd_modifica, QStringLiteral("Modifica")); }},
+            {10, aperto, [this] { clic(visore().cmd_esci1, QStringLiteral("the viewer's Esci")); }},
+            {10, aperto, [this] { clic(visore().txt_num1[size_t(m_g.fino_a(10))], QStringLiteral("a number of the viewer")); }},
+            {3, aperto, [this] { descrivi(QStringLiteral("the viewer's close button")); visore().close(); }},
+        };
+    }
+
+    const quint64 m_seme;
+    Generatore &m_g;
+    Form_gioco &m_f;
+    DialoghiCasuali &m_dialoghi;
+    std::vector<Azione> m_catalogo;
+    long m_indice = 0;
+    QString m_azione;          // what the current action does
+    std::deque<QString> m_traccia; // the last actions, numbered
+};
+
 } // namespace
 
 class TestPartitaCasuale : public QObject {
@@ -423,27 +733,7 @@ void TestPartitaCasuale::partita()
                                  cartella.filePath(QStringLiteral("tre.slott"))};
     const QStringList offerti = insiemi + QStringList{cartella.filePath(QStringLiteral("manca/quattro.slott")),
                                                       cartella.filePath(QStringLiteral("cartella.slott"))};
-    {
-        QList<tipo_scheda> schede;
-        const int numeri[8][3] = {{5, 17, 44}, {1, 2, 0}, {90, 0, 0}, {3, 33, 63},
-                                  {8, 9, 10},  {70, 71, 0}, {12, 0, 0}, {45, 46, 0}};
-        for (int t = 0; t < 8; ++t) {
-            tipo_scheda s;
-            s.titolo = titolo20(QStringLiteral("Schedina%1").arg(t));
-            for (int i = 0; i < 3; ++i)
-                s.numeri[size_t(i)] = std::int16_t(numeri[t][i]);
-            s.ruote[size_t(t == 5 ? 10 : t)] = 1;
-            s.giocata[0] = 1;
-            s.puntata[0] = Importo::daIntero(t + 1);
-            if (numeri[t][1] != 0) {
-                s.giocata[1] = 1;
-                s.puntata[1] = Importo::daIntero(2 * t + 1);
-            }
-            schede.append(s);
-        }
-        scriviInsieme(insiemi[0], schede.mid(0, 6));
-        scriviInsieme(insiemi[1], schede.mid(4, 4));
-    }
+    scrivi_gli_insiemi(insiemi);
 
     Generatore g(seme);
     AudioMuto audio;
@@ -455,190 +745,7 @@ void TestPartitaCasuale::partita()
     // Sounds off: every notice is a box.
     f.mnu_cmd_suoni->trigger();
     QCOMPARE(modulo.suoni_attivi, 0);
-
-    std::deque<QString> traccia;
-    QString azione;
-    long indice = 0;
-    const auto fallisci = [&](const QString &perche) {
-        QStringList ultime(traccia.begin(), traccia.end());
-        QFAIL(qPrintable(QStringLiteral("seed %1, action %2 (%3): %4\nlast actions:\n  %5\nits boxes: %6")
-                             .arg(seme)
-                             .arg(indice)
-                             .arg(azione, perche, ultime.join(QStringLiteral("\n  ")),
-                                  dialoghi.ultimi.join(QStringLiteral(" / ")))));
-    };
-
-    // --- The actions ------------------------------------------------------------------
-    // What the action does, said before it runs: a crash or a hang names it.
-    const auto descrivi = [&](const QString &testo) {
-        azione = testo;
-        segna_dove(seme, indice, testo);
-    };
-    struct Azione {
-        int peso;
-        std::function<bool()> possibile;
-        std::function<void()> esegui;
-    };
-    const auto visibile = [](const QWidget *w) { return w->isVisible(); };
-    const auto editor_visibile = [&] { return f.finestre_schede.editor_caricato() && f.finestre_schede.editor().isVisible(); };
-    const auto visore_visibile = [&] { return f.finestre_schede.guarda().isVisible(); };
-    // The player's click reaches a window of the program and activates it first.
-    const auto attiva = [](QWidget *w) {
-        QWidget *finestra = w->window();
-        if (QApplication::activeWindow() != finestra) {
-            finestra->activateWindow();
-            QCoreApplication::processEvents();
-        }
-    };
-    const auto clic = [&](QWidget *w, const QString &nome) {
-        descrivi(QStringLiteral("click on ") + nome);
-        attiva(w);
-        Banco::cliccaNellaFinestra(w);
-    };
-    const auto pulsante = [&](int peso, QWidget *w, const QString &nome) {
-        return Azione{peso, [w, visibile] { return visibile(w); }, [&clic, w, nome] { clic(w, nome); }};
-    };
-    // Keys the player types: digits, letters, Backspace, Enter, Delete.
-    const auto tasti = [&](int percentoCifre) {
-        static const QString lettere = QStringLiteral("abcxyzABCèà");
-        QString t;
-        const int quanti = 1 + g.fino_a(3);
-        for (int i = 0; i < quanti; ++i) {
-            const int r = g.fino_a(100);
-            if (r < percentoCifre)
-                t += QChar(u'0' + g.fino_a(10));
-            else if (r < percentoCifre + 8)
-                t += QStringLiteral("<BS>");
-            else if (r < percentoCifre + 12)
-                t += QStringLiteral("<DEL>");
-            else if (r < percentoCifre + 15)
-                t += QStringLiteral("<ENTER>");
-            else
-                t += lettere.at(g.fino_a(int(lettere.size())));
-        }
-        return t;
-    };
-    const auto digita = [&](QLineEdit *casella, const QString &nome, int percentoCifre) {
-        const QString t = tasti(percentoCifre);
-        descrivi(QStringLiteral("keys %1 into %2").arg(t, nome));
-        attiva(casella);
-        casella->setFocus(Qt::TabFocusReason);
-        vista_editor::premi(casella, t);
-    };
-    const auto riga_a_caso = [&](QListWidget *lista, const QString &nome) {
-        const int riga = g.fino_a(lista->count());
-        const Qt::KeyboardModifiers tasto =
-            g.probabile(60) ? Qt::NoModifier : (g.probabile(50) ? Qt::ControlModifier : Qt::ShiftModifier);
-        descrivi(QStringLiteral("click on row %1 of %2 (modifiers %3)").arg(riga).arg(nome).arg(int(tasto)));
-        attiva(lista);
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, tasto, lista->visualItemRect(lista->item(riga)).center());
-    };
-    const auto doppio_clic = [&](QListWidget *lista, const QString &nome) {
-        attiva(lista);
-        if (lista->count() == 0 || g.probabile(5)) {
-            descrivi(QStringLiteral("double click below the rows of ") + nome);
-            const QPoint sotto(5, lista->viewport()->height() - 3);
-            QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, sotto);
-            return;
-        }
-        const int riga = g.fino_a(lista->count());
-        descrivi(QStringLiteral("double click on row %1 of %2").arg(riga).arg(nome));
-        Banco::doppioClic(lista, riga);
-    };
-    const auto editor = [&]() -> Form_schede & { return f.finestre_schede.editor(); };
-    const auto visore = [&]() -> form_guarda & { return f.finestre_schede.guarda(); };
-
-    // Weights in tenths: the player mostly plays, and now and then does
-    // something rare.
-    std::vector<Azione> catalogo = {
-        pulsante(15, f.cmd_carica, QStringLiteral("CARICA INSIEME DI SCHEDE")),
-        pulsante(5, f.cmd_newinsie, QStringLiteral("NUOVO INSIEME DI SCHEDE")),
-        pulsante(15, f.cmd_scheda, QStringLiteral("COMPILA NUOVA SCHEDA")),
-        pulsante(30, f.cmd_all_destra, QStringLiteral(">>")),
-        pulsante(40, f.cmd_destra, QStringLiteral(">")),
-        pulsante(20, f.cmd_sinistra, QStringLiteral("<")),
-        pulsante(10, f.cmd_all_sinistra, QStringLiteral("<<")),
-        pulsante(40, f.cmd_gioca, QStringLiteral("the play button")),
-        pulsante(1, f.lbl_esci, QStringLiteral("the exit area (the program end is a stand-in)")),
-        {60, [&] { return visibile(f.lst_esistenti) && f.lst_esistenti->count() > 0; },
-         [&] { riga_a_caso(f.lst_esistenti, QStringLiteral("Schede Esistenti")); }},
-        {30, [&] { return visibile(f.lst_dagioca) && f.lst_dagioca->count() > 0; },
-         [&] { riga_a_caso(f.lst_dagioca, QStringLiteral("Schede Giocate")); }},
-        {25, [&] { return visibile(f.lst_esistenti); }, [&] { doppio_clic(f.lst_esistenti, QStringLiteral("Schede Esistenti")); }},
-        {10, [&] { return visibile(f.lst_dagioca); }, [&] { doppio_clic(f.lst_dagioca, QStringLiteral("Schede Giocate")); }},
-        {5, [&] { return visibile(f.lst_esistenti); },
-         [&] {
-             const bool su = g.probabile(50);
-             descrivi(QStringLiteral("arrow %1 in Schede Esistenti").arg(su ? QStringLiteral("up") : QStringLiteral("down")));
-             attiva(f.lst_esistenti);
-             f.lst_esistenti->setFocus(Qt::TabFocusReason);
-             QTest::keyClick(f.lst_esistenti, su ? Qt::Key_Up : Qt::Key_Down);
-         }},
-        {40, [] { return true; },
-         [&] {
-             // Mostly the "Lotto" and "Gioca" tabs, where the game is played.
-             QTabBar *barra = f.TabStrip1->barra();
-             const int r = g.fino_a(100);
-             const int scheda = r < 45 ? 2 : r < 80 ? 1 : r < 90 ? 0 : 3;
-             descrivi(QStringLiteral("tab %1").arg(scheda + 1));
-             attiva(barra);
-             QTest::mouseClick(barra, Qt::LeftButton, Qt::NoModifier, barra->tabRect(scheda).center());
-         }},
-        {3, [&] { return visibile(f.VScroll); },
-         [&] {
-             descrivi(QStringLiteral("page key on the rules' scroll bar"));
-             attiva(f.VScroll);
-             QTest::keyClick(f.VScroll, g.probabile(50) ? Qt::Key_PageDown : Qt::Key_PageUp);
-         }},
-        {1, [] { return true; }, [&] { descrivi(QStringLiteral("menu Nuova partita")); f.mnu_file_newgame->trigger(); }},
-        {1, [] { return true; }, [&] { descrivi(QStringLiteral("menu sounds")); f.mnu_cmd_suoni->trigger(); }},
-        {1, [] { return true; }, [&] { descrivi(QStringLiteral("menu witty sounds")); f.mnu_cmd_spirito->trigger(); }},
-        {1, [] { return true; }, [&] { descrivi(QStringLiteral("menu File > Esci")); f.cmd_esci->trigger(); }},
-
-        // The editor.
-        {50, editor_visibile, [&] { digita(editor().txt_titolo, QStringLiteral("the title"), 30); }},
-        {120, editor_visibile,
-         [&] {
-             // Mostly the first open box that is still empty, as a player fills them.
-             const Form_schede &e = editor();
-             int k = g.fino_a(10);
-             if (g.probabile(70))
-                 for (int i = 0; i < 10; ++i)
-                     if (e.txt_num[size_t(i)]->isEnabled() && e.txt_num[size_t(i)]->text().isEmpty()) {
-                         k = i;
-                         break;
-                     }
-             QLineEdit *casella = e.txt_num[size_t(k)];
-             if (casella->isEnabled())
-                 digita(casella, QStringLiteral("number box %1").arg(k), 85);
-             else
-                 clic(casella, QStringLiteral("the closed number box %1").arg(k));
-         }},
-        {60, editor_visibile,
-         [&] {
-             const int k = g.fino_a(5);
-             QLineEdit *casella = editor().txt_puntata[size_t(k)];
-             if (casella->isEnabled())
-                 digita(casella, QStringLiteral("stake box %1").arg(k), 85);
-             else
-                 clic(casella, QStringLiteral("the closed stake box %1").arg(k));
-         }},
-        {20, editor_visibile, [&] { const int k = g.fino_a(10); clic(editor().txt_num[size_t(k)], QStringLiteral("number box %1").arg(k)); }},
-        {50, editor_visibile, [&] { const int k = g.fino_a(5); clic(editor().chk_giocata[size_t(k)], QStringLiteral("bet %1").arg(k)); }},
-        {50, editor_visibile, [&] { const int k = g.fino_a(11); clic(editor().chk_ruote[size_t(k)], QStringLiteral("wheel %1").arg(k)); }},
-        {5, editor_visibile, [&] { clic(editor().cmd_selez, QStringLiteral("Seleziona tutto")); }},
-        {5, editor_visibile, [&] { clic(editor().cmd_pulisci, QStringLiteral("Pulisci scheda")); }},
-        {30, editor_visibile, [&] { clic(editor().cmd_salvasche, QStringLiteral("Salva schedina")); }},
-        {5, editor_visibile, [&] { clic(editor().cmd_esci, QStringLiteral("the editor's Esci")); }},
-        {3, editor_visibile, [&] { descrivi(QStringLiteral("the editor's close button")); editor().close(); }},
-
-        // The viewer.
-        {40, [&] { return visore_visibile() && visore().cmd_modifica->isVisible(); },
-         [&] { clic(visore().cmd_modifica, QStringLiteral("Modifica")); }},
-        {10, visore_visibile, [&] { clic(visore().cmd_esci1, QStringLiteral("the viewer's Esci")); }},
-        {10, visore_visibile, [&] { clic(visore().txt_num1[size_t(g.fino_a(10))], QStringLiteral("a number of the viewer")); }},
-        {3, visore_visibile, [&] { descrivi(QStringLiteral("the viewer's close button")); visore().close(); }},
-    };
+    Giocatore giocatore(seme, g, f, dialoghi);
 
     // --- The game, action after action ------------------------------------------------------
     Invarianti invarianti(insiemi, cartella.filePath(QStringLiteral("manca")));
@@ -646,35 +753,14 @@ void TestPartitaCasuale::partita()
     CaneDaGuardia cane;
     QElapsedTimer tempo;
     tempo.start();
-    for (indice = 0; indice < azioni; ++indice) {
-        int pesoTotale = 0;
-        std::vector<const Azione *> possibili;
-        for (const Azione &a : catalogo)
-            if (a.possibile()) {
-                possibili.push_back(&a);
-                pesoTotale += a.peso;
-            }
-        int scelta = g.fino_a(pesoTotale);
-        const Azione *a = possibili.front();
-        for (const Azione *p : possibili) {
-            if (scelta < p->peso) {
-                a = p;
-                break;
-            }
-            scelta -= p->peso;
-        }
-        dialoghi.ultimi.clear();
-        descrivi(QStringLiteral("?"));
-        a->esegui();
-        traccia.push_back(QString::number(indice) + QStringLiteral(": ") + azione);
-        if (traccia.size() > 25)
-            traccia.pop_front();
+    for (long indice = 0; indice < azioni; ++indice) {
+        giocatore.gioca(indice);
         if (QTest::currentTestFailed())
-            return fallisci(QStringLiteral("the action itself failed"));
+            QFAIL(qPrintable(giocatore.rapporto(QStringLiteral("the action itself failed"))));
 
         const QString difetto = invarianti.dopo(f);
         if (!difetto.isEmpty())
-            return fallisci(difetto);
+            QFAIL(qPrintable(giocatore.rapporto(difetto)));
         invarianti.prima(f);
     }
     qInfo("%ld actions in %lld ms: %d turns, %d records rewritten in place, %d old titles left listed by a "

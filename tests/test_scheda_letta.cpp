@@ -79,7 +79,7 @@ class TestSchedaLetta : public QObject {
     // A new folder for each row, holding the two sets.
     QString cartella()
     {
-        const QString c = m_dir.filePath(QString::number(++m_file));
+        QString c = m_dir.filePath(QString::number(++m_file));
         QDir().mkpath(c);
         scriviInsieme(c + QStringLiteral("/primo.slott"), PRIMO);
         scriviInsieme(c + QStringLiteral("/secondo.slott"), SECONDO);
