@@ -12,6 +12,8 @@ PACCHETTI=(
     fonts-comic-neue
     xvfb xauth xdotool x11-utils libx11-dev
     desktop-file-utils file
+    # The fuzz build (scripts/fuzz.sh): clang and its libFuzzer runtime.
+    clang libclang-rt-14-dev
 )
 
 mancanti=()
