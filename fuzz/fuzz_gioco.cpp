@@ -51,7 +51,9 @@ namespace {
 constexpr int DIMENSIONE = tipo_scheda::DIMENSIONE_RECORD;
 // Enough titles for every path of the handlers, few enough to keep an input fast.
 constexpr int DOPPI_CLIC_PER_LISTA = 40;
-constexpr qsizetype FILE_MASSIMO = 1 << 20;
+// A few hundred records: a selection of thousands of scattered titles costs
+// the list widget time that grows with its square, which no player makes.
+constexpr qsizetype FILE_MASSIMO = 1 << 16;
 const QString PREFISSO_FILE_CARICATO = QStringLiteral("File caricato : ");
 
 enum Azione : std::uint8_t { Carica, TutteInGioco, SelezionateInGioco, SelezionateIndietro, TutteIndietro, Gioca,
@@ -148,6 +150,9 @@ struct Conti {
     {
         massimo = std::max({massimo, std::fabs(modulo.situazione), std::fabs(modulo.punti.comeDouble())});
         ++addizioni;
+        // Within a turn the credit may reach its end and come back before the labels show it.
+        if (modulo.punti == Importo::massimo() || modulo.punti == Importo::minimo())
+            saturato = true;
     }
 };
 
@@ -284,19 +289,6 @@ void verifica_dopo(const char *azione, int primoMostrato)
 
 // --- The actions ------------------------------------------------------------------------------
 
-void scrivi(const QString &percorso, const QByteArray &byte)
-{
-    QFile file(percorso);
-    VERIFICA(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write %s", qPrintable(percorso));
-    VERIFICA(file.write(byte) == byte.size(), "short write to %s", qPrintable(percorso));
-}
-
-QByteArray leggi(const QString &percorso)
-{
-    QFile file(percorso);
-    VERIFICA(file.open(QIODevice::ReadOnly), "cannot read %s", qPrintable(percorso));
-    return file.readAll();
-}
 
 void carica(int scelta)
 {
@@ -462,7 +454,7 @@ void doppi_clic(int maschera)
 void cambia_file(int scelta)
 {
     const QString percorso = partita.aperto.isEmpty() ? tavolo->insieme : partita.aperto;
-    QByteArray byte = leggi(percorso);
+    QByteArray byte = leggi_file(percorso);
     if (scelta < 16) {
         byte.truncate(byte.size() * scelta / 16);
     } else if (scelta < 24) {
@@ -475,7 +467,7 @@ void cambia_file(int scelta)
     } else if (byte.size() <= FILE_MASSIMO / 2) {
         byte += byte;
     }
-    scrivi(percorso, byte);
+    scrivi_file(percorso, byte);
     if (percorso == partita.aperto)
         partita.fileCambiato = true;
     verifica_dopo("a change of the file", int(tavolo->dialoghi.mostrati.size()));
@@ -565,7 +557,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
                                           qsizetype(dimensione - inizioFile)).left(FILE_MASSIMO);
 
     nuova_partita();
-    scrivi(tavolo->insieme, insieme);
+    scrivi_file(tavolo->insieme, insieme);
     QFile::remove(tavolo->nuovo);
     verifica_dopo("the new game", 0);
 

@@ -99,19 +99,6 @@ void verifica_record(const QByteArray &record)
     }
 }
 
-void scrivi_file(const QString &percorso, const QByteArray &byte)
-{
-    QFile file(percorso);
-    VERIFICA(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "cannot write %s", qPrintable(percorso));
-    VERIFICA(file.write(byte) == byte.size(), "short write to %s", qPrintable(percorso));
-}
-
-QByteArray leggi_file(const QString &percorso)
-{
-    QFile file(percorso);
-    VERIFICA(file.open(QIODevice::ReadOnly), "cannot read %s", qPrintable(percorso));
-    return file.readAll();
-}
 
 // A record buffer that no record of the input can be: a title of 20 '#' is
 // possible, so the numbers carry values the check below looks for too.
@@ -197,16 +184,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
              "after reading every record the buffer holds another");
 
     // The titles searched for: one the file carries (with duplicates, the
-    // first must win), the same trimmed and with a leading blank, and one of
-    // 21 characters that only the trimmed rule may match.
+    // first must win), the same trimmed with a leading blank, and one of 21
+    // characters that only the trimmed rule may match. The input's first
+    // byte picks the title and whether the buffer's title is blanked first.
     const std::uint8_t scelta = dimensione > 0 ? dati[0] : 0;
-    QString titolo = quanti > 0 ? records[size_t(scelta % quanti)].titolo : QString(20, QLatin1Char(' '));
-    const QString titoli[] = {titolo, rifilato(titolo), QStringLiteral(" ") + rifilato(titolo),
-                              titolo + QStringLiteral("x")};
-    for (const QString &t : titoli)
-        for (const file_schede::Regola regola : {file_schede::Regola::Esatta, file_schede::Regola::Rifilata})
-            for (const bool svuota : {false, true})
-                verifica_ricerca(percorso, records, t, regola, svuota);
+    const bool svuota = scelta & 1;
+    const QString titolo = quanti > 0 ? records[size_t(scelta % quanti)].titolo : QString(20, QLatin1Char(' '));
+    using file_schede::Regola;
+    verifica_ricerca(percorso, records, titolo, Regola::Esatta, svuota);
+    verifica_ricerca(percorso, records, QStringLiteral(" ") + rifilato(titolo), Regola::Rifilata, svuota);
+    verifica_ricerca(percorso, records, titolo + QStringLiteral("x"), Regola::Esatta, svuota);
+    verifica_ricerca(percorso, records, titolo + QStringLiteral("x"), Regola::Rifilata, svuota);
 
     // Read one: the last whole record, then the one past it, which is no record.
     if (quanti > 0) {

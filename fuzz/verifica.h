@@ -3,6 +3,7 @@
 // so that libFuzzer (or the replay program) reports the input that broke it,
 // and the folder where the targets write their set files.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdio>
@@ -22,3 +23,8 @@
 // A temporary folder of this process, removed at exit; every file a target
 // writes lives in it.
 QString cartella_di_lavoro();
+
+// A whole file written or read in one go, straight through the system (the
+// targets do this for every input).
+void scrivi_file(const QString &percorso, const QByteArray &byte);
+QByteArray leggi_file(const QString &percorso);
