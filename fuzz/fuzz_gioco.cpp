@@ -573,8 +573,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
         case DoppiClic: doppi_clic(scelta >> 1); break;
         case CambiaFile: cambia_file(scelta); break;
         }
+        // Windows shown, hidden and activated leave events for the event
+        // loop, which runs between any two clicks of a player: run it too,
+        // or they pile up.
+        QCoreApplication::processEvents();
     }
-    // Windows shown and hidden leave events behind; none may pile up across inputs.
-    QCoreApplication::sendPostedEvents();
     return 0;
 }
