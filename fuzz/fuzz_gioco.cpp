@@ -289,7 +289,6 @@ void verifica_dopo(const char *azione, int primoMostrato)
 
 // --- The actions ------------------------------------------------------------------------------
 
-
 void carica(int scelta)
 {
     Form_gioco &f = tavolo->form;

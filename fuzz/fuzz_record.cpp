@@ -99,7 +99,6 @@ void verifica_record(const QByteArray &record)
     }
 }
 
-
 // A record buffer that no record of the input can be: a title of 20 '#' is
 // possible, so the numbers carry values the check below looks for too.
 tipo_scheda sentinella()
