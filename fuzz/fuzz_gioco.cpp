@@ -49,8 +49,10 @@
 namespace {
 
 constexpr int DIMENSIONE = tipo_scheda::DIMENSIONE_RECORD;
-// Enough titles for every path of the handlers, few enough to keep an input fast.
+// Enough titles for every path of the handlers, few enough to keep an input
+// fast: each double click shows a window, and "Modifica" shows another.
 constexpr int DOPPI_CLIC_PER_LISTA = 40;
+constexpr int DOPPI_CLIC_PER_INGRESSO = 64;
 // A few hundred records: a selection of thousands of scattered titles costs
 // the list widget time that grows with its square, which no player makes.
 constexpr qsizetype FILE_MASSIMO = 1 << 16;
@@ -164,6 +166,8 @@ struct Partita {
 };
 
 Partita partita;
+// The double clicks this input may still make.
+int doppiClicRimasti = 0;
 
 // --- Reading what the player sees -------------------------------------------------------
 
@@ -407,8 +411,8 @@ void gioca(std::uint32_t seme)
     verifica_dopo("a turn", prima.mostrati);
 }
 
-// A double click on each listed title (the first ones of a long list), in
-// both lists; "Modifica" after those of the existing list whose position,
+// A double click on each listed title (the first ones of a long list, and
+// no more than the input's budget), in both lists; "Modifica" after those of the existing list whose position,
 // modulo 4, has its bit set in `maschera`.
 void doppi_clic(int maschera)
 {
@@ -416,7 +420,8 @@ void doppi_clic(int maschera)
     const int primoMostrato = int(tavolo->dialoghi.mostrati.size());
     for (QListWidget *lista : {f.lst_esistenti, f.lst_dagioca}) {
         const bool esistenti = lista == f.lst_esistenti;
-        for (int i = 0; i < std::min(lista->count(), DOPPI_CLIC_PER_LISTA); ++i) {
+        for (int i = 0; i < std::min(lista->count(), DOPPI_CLIC_PER_LISTA) && doppiClicRimasti > 0; ++i) {
+            --doppiClicRimasti;
             lista->setCurrentRow(i);
             const QString titolo = lista->item(i)->text();
             esistenti ? f.lst_esistenti_DblClick() : f.lst_dagioca_DblClick();
@@ -494,6 +499,7 @@ void nuova_partita()
     tavolo->dialoghi.mostrati.clear();
     tavolo->dialoghi.prossimaScelta.reset();
     partita = Partita{};
+    doppiClicRimasti = DOPPI_CLIC_PER_INGRESSO;
 }
 
 // Loads the file, looks at every title, puts them all in play, looks again,
