@@ -94,7 +94,7 @@ public:
     {
         VERIFICA(tipo == piattaforma::TipoDialogoFile::Apri, "unexpected save dialog");
         VERIFICA(prossimaScelta.has_value(), "unscripted file dialog");
-        const std::optional<QString> scelta = *prossimaScelta;
+        std::optional<QString> scelta = *prossimaScelta;
         prossimaScelta.reset();
         return scelta;
     }
@@ -390,9 +390,10 @@ void gioca(std::uint32_t seme)
         QList<int> riga;
         for (int p = 0; p < 5; ++p) {
             bool ok = false;
-            const int n = f.lbl_numeri[size_t(5 * w + p)]->text().toInt(&ok);
+            const QString cella = f.lbl_numeri[size_t(5) * size_t(w) + size_t(p)]->text();
+            const int n = cella.toInt(&ok);
             VERIFICA(ok && n >= 1 && n <= 90 && !riga.contains(n), "wheel %d shows \"%s\" at %d", w,
-                     qPrintable(f.lbl_numeri[size_t(5 * w + p)]->text()), p);
+                     qPrintable(cella), p);
             riga.append(n);
         }
     }
@@ -466,7 +467,7 @@ void cambia_file(int scelta)
         if (dove < byte.size())
             byte[dove] = char(byte[dove] ^ 0x01);
     } else if (scelta < 28) {
-        if (byte.size() >= 2 * DIMENSIONE)
+        if (byte.size() >= qsizetype(2) * DIMENSIONE)
             byte = byte.mid(DIMENSIONE) + byte.left(DIMENSIONE);
     } else if (byte.size() <= FILE_MASSIMO / 2) {
         byte += byte;
@@ -512,7 +513,9 @@ const std::uint8_t PARTITA_PREDEFINITA[] = {
 } // namespace
 
 // The font library keeps a few small blocks of its own setup to the end of
-// the process; LeakSanitizer sees them at exit, after the last input.
+// the process; LeakSanitizer sees them at exit, after the last input. The
+// name is the one LeakSanitizer looks for.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char *__lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";

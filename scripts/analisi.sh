@@ -28,7 +28,7 @@ while IFS= read -r -d '' f; do
     else
         saltati+=("${f#./}")
     fi
-done < <(find ./app ./assets ./bench ./game ./platform ./shared ./tests ./tickets -name '*.cpp' -print0 | sort -z)
+done < <(find ./app ./assets ./bench ./fuzz ./game ./platform ./shared ./tests ./tickets -name '*.cpp' -print0 | sort -z)
 ((${#sorgenti[@]})) || { echo "analisi: no source of the project is in $DATABASE" >&2; exit 2; }
 ((${#saltati[@]} == 0)) || echo "analisi: not built in $COSTRUZIONE, not analysed: ${saltati[*]}"
 
