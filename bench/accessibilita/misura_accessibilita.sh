@@ -41,34 +41,17 @@ if [[ "${1:-}" == "--sul-bus" ]]; then
     LAVORO="$1"
     BIN="$2"
     shift 2
-    PIDS=()
-    trap 'kill "${PIDS[@]}" 2>/dev/null || true' EXIT
-
-    /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$LAVORO/bus.log" 2>&1 &
-    PIDS+=($!)
-    # Asked for its address before it owns its name, the session bus would
-    # start a second launcher.
-    indirizzo=""
-    for _ in $(seq 100); do
-        if dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-            org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true; then
-            indirizzo="$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
-                org.a11y.Bus.GetAddress)"
-            indirizzo="${indirizzo//[[:space:]]/}"
-            break
-        fi
-        sleep 0.1
-    done
-    [[ -n "$indirizzo" ]] || { cat "$LAVORO/bus.log" >&2; echo "the accessibility bus did not start" >&2; exit 1; }
-    AT_SPI_BUS_ADDRESS="$indirizzo" /usr/libexec/at-spi2-registryd >"$LAVORO/registro.log" 2>&1 &
-    PIDS+=($!)
+    PID_AIUTANTI=()
+    trap 'kill "${PID_AIUTANTI[@]}" 2>/dev/null || true' EXIT
+    source "$QUI/../../scripts/bus_accessibilita.sh"
+    avvia_bus_accessibilita "$LAVORO" || exit 1
 
     mkfifo "$LAVORO/tubo"
     /usr/bin/python3 "$QUI/ascoltatore.py" "$LAVORO/tubo" >"$LAVORO/ascoltatore.log" 2>&1 &
-    PIDS+=($!)
+    PID_AIUTANTI+=($!)
     for _ in $(seq 100); do
         grep -q pronto "$LAVORO/ascoltatore.log" && break
-        kill -0 "${PIDS[-1]}" 2>/dev/null || break
+        kill -0 "${PID_AIUTANTI[-1]}" 2>/dev/null || break
         sleep 0.1
     done
     grep -q pronto "$LAVORO/ascoltatore.log" \

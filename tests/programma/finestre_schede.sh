@@ -14,7 +14,7 @@ source "$(dirname "$0")/accessibilita.sh"
 PROGRAMMA="$1"
 
 avvia_schermo
-avvia_bus_accessibilita
+avvia_bus_accessibilita "$LAVORO" || fallisci "the accessibility bus did not start"
 insieme_di_prova "$LAVORO/prova.slott" "Primo biglietto" "Secondo"
 avvia_gioco "$PROGRAMMA" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 attendi_finestra 20
