@@ -2,12 +2,12 @@
 // random source and the process end.
 
 #include "game/form_gioco.h"
+#include "platform/percorsi_suoni.h"
 #include "platform/qt/applicazione.h"
 #include "platform/qt/audio_sdl.h"
 #include "platform/qt/casuale.h"
 #include "platform/qt/dialoghi_qt.h"
 #include "platform/qt/fine_programma.h"
-#include "platform/percorsi_suoni.h"
 
 #include <QApplication>
 

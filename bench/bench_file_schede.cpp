@@ -239,8 +239,8 @@ void BM_scorri_con_passo_per_record(benchmark::State &state)
     qint64 letture = 0;
     for (auto _ : state) {
         qint64 passi = 0;
-        const scorri::Risultato esito =
-            scorri::scorri_schede_in_gioco(records, inGioco, [] {}, [&] { ++passi; });
+        const scorri::Risultato esito = scorri::scorri_schede_in_gioco(
+            records, inGioco, [] {}, [&] { ++passi; });
         benchmark::DoNotOptimize(passi);
         letture = esito.letture;
     }

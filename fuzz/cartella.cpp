@@ -30,8 +30,7 @@ QByteArray leggi_file(const QString &percorso)
     struct stat info {};
     VERIFICA(::fstat(fd, &info) == 0, "cannot measure %s", qPrintable(percorso));
     QByteArray byte(qsizetype(info.st_size), Qt::Uninitialized);
-    VERIFICA(::pread(fd, byte.data(), size_t(byte.size()), 0) == byte.size(), "short read of %s",
-             qPrintable(percorso));
+    VERIFICA(::pread(fd, byte.data(), size_t(byte.size()), 0) == byte.size(), "short read of %s", qPrintable(percorso));
     ::close(fd);
     return byte;
 }

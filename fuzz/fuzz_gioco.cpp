@@ -58,8 +58,16 @@ constexpr int DOPPI_CLIC_PER_INGRESSO = 64;
 constexpr qsizetype FILE_MASSIMO = 1 << 16;
 const QString PREFISSO_FILE_CARICATO = QStringLiteral("File caricato : ");
 
-enum Azione : std::uint8_t { Carica, TutteInGioco, SelezionateInGioco, SelezionateIndietro, TutteIndietro, Gioca,
-                             DoppiClic, CambiaFile };
+enum Azione : std::uint8_t {
+    Carica,
+    TutteInGioco,
+    SelezionateInGioco,
+    SelezionateIndietro,
+    TutteIndietro,
+    Gioca,
+    DoppiClic,
+    CambiaFile
+};
 
 // Sounds are off: nothing should reach the device, and nothing needs to.
 class AudioMuto : public piattaforma::DispositivoAudio {
@@ -89,8 +97,7 @@ public:
         return piattaforma::Risposta::Ok;
     }
 
-    std::optional<QString> scegliFile(piattaforma::TipoDialogoFile tipo, const QString &,
-                                      const QString &) override
+    std::optional<QString> scegliFile(piattaforma::TipoDialogoFile tipo, const QString &, const QString &) override
     {
         VERIFICA(tipo == piattaforma::TipoDialogoFile::Apri, "unexpected save dialog");
         VERIFICA(prossimaScelta.has_value(), "unscripted file dialog");
@@ -127,8 +134,8 @@ struct Tavolo {
     CasualeDaIngresso caso;
     FineVietata fine;
     Form_gioco form{piattaforma::Piattaforma{audio, dialoghi, caso, fine}};
-    QString insieme;     // the fuzzed set file
-    QString nuovo;       // a name with no file yet
+    QString insieme; // the fuzzed set file
+    QString nuovo;   // a name with no file yet
 };
 
 Tavolo *tavolo = nullptr;
@@ -160,9 +167,9 @@ struct Conti {
 
 struct Partita {
     Conti conti;
-    qsizetype titoli = 0;        // existing plus in play: what the last load listed
-    bool fileCambiato = false;   // the open set changed behind the game's back since its load
-    QString aperto;              // the open set, empty when none
+    qsizetype titoli = 0;      // existing plus in play: what the last load listed
+    bool fileCambiato = false; // the open set changed behind the game's back since its load
+    QString aperto;            // the open set, empty when none
 };
 
 Partita partita;
@@ -228,8 +235,12 @@ struct Vista {
     static Vista ora()
     {
         const Form_gioco &f = tavolo->form;
-        return {voci(f.lst_esistenti),       voci(f.lst_dagioca),   f.lbl_punti->text(),
-                f.lbl_situazione->text(),    f.lbl_somma->text(),   f.lbl_filelottoschede->text(),
+        return {voci(f.lst_esistenti),
+                voci(f.lst_dagioca),
+                f.lbl_punti->text(),
+                f.lbl_situazione->text(),
+                f.lbl_somma->text(),
+                f.lbl_filelottoschede->text(),
                 int(tavolo->dialoghi.mostrati.size())};
     }
     bool stessiConti(const Vista &o) const
@@ -350,10 +361,13 @@ void sposta(Azione azione, int maschera)
     }
 
     const Vista dopo = Vista::ora();
-    const char *nome = azione == TutteInGioco ? "\">>\"" : azione == SelezionateInGioco ? "\">\""
-                       : azione == SelezionateIndietro ? "\"<\"" : "\"<<\"";
+    const char *nome = azione == TutteInGioco          ? "\">>\""
+                       : azione == SelezionateInGioco  ? "\">\""
+                       : azione == SelezionateIndietro ? "\"<\""
+                                                       : "\"<<\"";
     const QStringList nuovi = mostrati_da(prima.mostrati);
-    const bool rifiutato = !nuovi.isEmpty() && nuovi.back().startsWith(QStringLiteral("Errore: Non hai abbastanza punti"));
+    const bool rifiutato = !nuovi.isEmpty()
+                           && nuovi.back().startsWith(QStringLiteral("Errore: Non hai abbastanza punti"));
     if (rifiutato) {
         VERIFICA(inGioco, "%s refused a refund", nome);
         VERIFICA(dopo.stessiConti(prima), "a refused %s changed the lists or the credit", nome);
@@ -392,8 +406,8 @@ void gioca(std::uint32_t seme)
             bool ok = false;
             const QString cella = f.lbl_numeri[size_t(5) * size_t(w) + size_t(p)]->text();
             const int n = cella.toInt(&ok);
-            VERIFICA(ok && n >= 1 && n <= 90 && !riga.contains(n), "wheel %d shows \"%s\" at %d", w,
-                     qPrintable(cella), p);
+            VERIFICA(ok && n >= 1 && n <= 90 && !riga.contains(n), "wheel %d shows \"%s\" at %d", w, qPrintable(cella),
+                     p);
             riga.append(n);
         }
     }
@@ -506,8 +520,15 @@ void nuova_partita()
 // Loads the file, looks at every title, puts them all in play, looks again,
 // plays, moves them back and forth, and loads again: the refund.
 const std::uint8_t PARTITA_PREDEFINITA[] = {
-    Carica, DoppiClic | (0x0F << 4), TutteInGioco, DoppiClic, Gioca, TutteInGioco,
-    SelezionateIndietro | (0x1F << 3), SelezionateInGioco | (0x05 << 3), Carica,
+    Carica,
+    DoppiClic | (0x0F << 4),
+    TutteInGioco,
+    DoppiClic,
+    Gioca,
+    TutteInGioco,
+    SelezionateIndietro | (0x1F << 3),
+    SelezionateInGioco | (0x05 << 3),
+    Carica,
 };
 
 } // namespace
@@ -562,7 +583,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
         quante = sizeof PARTITA_PREDEFINITA;
     }
     const QByteArray insieme = QByteArray(reinterpret_cast<const char *>(dati) + inizioFile,
-                                          qsizetype(dimensione - inizioFile)).left(FILE_MASSIMO);
+                                          qsizetype(dimensione - inizioFile))
+                                   .left(FILE_MASSIMO);
 
     nuova_partita();
     scrivi_file(tavolo->insieme, insieme);

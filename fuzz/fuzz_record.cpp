@@ -177,8 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
     const std::vector<tipo_scheda> records = file_schede::leggi_tutti(percorso);
     VERIFICA(int(records.size()) == quanti, "%zu records read of %d", records.size(), quanti);
     for (int r = 0; r < quanti; ++r)
-        VERIFICA(uguali(records[size_t(r)], file_schede::decodifica(contenuto.mid(qsizetype(r) * DIMENSIONE, DIMENSIONE))),
-                 "record %d read otherwise than decoded", r + 1);
+        VERIFICA(
+            uguali(records[size_t(r)], file_schede::decodifica(contenuto.mid(qsizetype(r) * DIMENSIONE, DIMENSIONE))),
+            "record %d read otherwise than decoded", r + 1);
     VERIFICA(uguali(modulo.scheda, quanti > 0 ? records.back() : sentinella()),
              "after reading every record the buffer holds another");
 
@@ -217,7 +218,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
         file_schede::scrivi_record(percorso, 1);
         const QByteArray dopo = leggi_file(percorso);
         VERIFICA(dopo.size() == lunghezza, "a rewrite changed the length");
-        VERIFICA(dopo.left(DIMENSIONE) == con_riservati_a_zero(contenuto.left(DIMENSIONE)), "record 1 rewritten otherwise");
+        VERIFICA(dopo.left(DIMENSIONE) == con_riservati_a_zero(contenuto.left(DIMENSIONE)),
+                 "record 1 rewritten otherwise");
         VERIFICA(dopo.mid(DIMENSIONE) == contenuto.mid(DIMENSIONE), "a rewrite of record 1 touched the rest");
     }
 
@@ -234,7 +236,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dati, std::size_t dime
              qlonglong(lunghezza));
     const QByteArray dopo = leggi_file(percorso);
     const qsizetype inizio = qsizetype(posizione - 1) * DIMENSIONE;
-    VERIFICA(dopo.size() == inizio + DIMENSIONE, "after the append the file is %lld bytes long", qlonglong(dopo.size()));
+    VERIFICA(dopo.size() == inizio + DIMENSIONE, "after the append the file is %lld bytes long",
+             qlonglong(dopo.size()));
     VERIFICA(dopo.mid(inizio) == scritto, "the appended record differs");
     const qsizetype intatti = std::min<qsizetype>(inizio, primaDellAggiunta.size());
     VERIFICA(dopo.left(intatti) == primaDellAggiunta.left(intatti), "the append changed bytes before it");

@@ -13,7 +13,7 @@
 #define VERIFICA(condizione, ...)                                                                                      \
     do {                                                                                                               \
         if (!(condizione)) {                                                                                           \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n  ", __FILE__, __LINE__, #condizione);                     \
+            std::fprintf(stderr, "%s:%d: check failed: %s\n  ", __FILE__, __LINE__, #condizione);                      \
             std::fprintf(stderr, __VA_ARGS__);                                                                         \
             std::fprintf(stderr, "\n");                                                                                \
             std::abort();                                                                                              \

@@ -3,9 +3,9 @@
 
 #include "form_gioco.h"
 
+#include "platform/formato.h"
 #include "platform/qt/controlli.h"
 #include "platform/qt/costruttori.h"
-#include "platform/formato.h"
 #include "platform/qt/twips.h"
 #include "shared/modulo.h"
 #include "tickets/form_guarda.h"
@@ -31,7 +31,7 @@ const QColor GIALLO_CHIARO(255, 255, 128);
 struct Scheda {
     const char *caption;
     const char *toolTip;
-    const QString &suono;  // played in the normal voice
+    const QString &suono; // played in the normal voice
 };
 
 const Scheda SCHEDE[4] = {
@@ -54,10 +54,7 @@ QStringList titoli_della_lista(const QListWidget *lista)
 }
 
 Form_gioco::Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent)
-    : QMainWindow(parent),
-      mmc(piattaforma.audio),
-      cd_Directory(piattaforma.dialoghi),
-      m_piattaforma(piattaforma)
+    : QMainWindow(parent), mmc(piattaforma.audio), cd_Directory(piattaforma.dialoghi), m_piattaforma(piattaforma)
 {
     setObjectName(QStringLiteral("Form_gioco"));
     setWindowTitle(QStringLiteral("IL NUOVO LOTTO"));
@@ -160,8 +157,7 @@ void Form_gioco::crea_frame_presentazione()
 void Form_gioco::crea_frame_gioca()
 {
     QGroupBox *f = frmLotto[1];
-    Image1 = immagine(f, QStringLiteral("Image1"), QStringLiteral(":/immagini/pagina_gioca.jpg"), 120, 240, 9960,
-                      6240);
+    Image1 = immagine(f, QStringLiteral("Image1"), QStringLiteral(":/immagini/pagina_gioca.jpg"), 120, 240, 9960, 6240);
 
     cmd_gioca = new QPushButton(f);
     cmd_gioca->setObjectName(QStringLiteral("cmd_gioca"));
@@ -174,8 +170,8 @@ void Form_gioco::crea_frame_gioca()
     Label2 = etichetta(f, QStringLiteral("Label2"), QStringLiteral("Punti:"), 6000, 360, 1275, 675, comic(24), GIALLO);
     lbl_punti = etichetta(f, QStringLiteral("lbl_punti"), QStringLiteral("_____"), 6000, 1080, 1800, 810, comic(29.25),
                           GIALLO);
-    Label3 = etichetta(f, QStringLiteral("Label3"), QStringLiteral("Posta in gioco:"), 6000, 2280, 3195, 675,
-                       comic(24), GIALLO);
+    Label3 = etichetta(f, QStringLiteral("Label3"), QStringLiteral("Posta in gioco:"), 6000, 2280, 3195, 675, comic(24),
+                       GIALLO);
     lbl_somma = etichetta(f, QStringLiteral("lbl_somma"), QStringLiteral("_____"), 6000, 3120, 1800, 810, comic(29.25),
                           GIALLO);
     lbl4 = etichetta(f, QStringLiteral("lbl4"), QStringLiteral("La tua situazione:"), 6000, 4200, 2280, 390,
@@ -199,9 +195,11 @@ void Form_gioco::crea_frame_gioca()
         for (int posto = 0; posto < 5; ++posto) {
             const int i = 5 * ruota + posto;
             auto *cella = etichetta(f, QStringLiteral("lbl_numeri_%1").arg(i), QString(), 1740 + 840 * posto,
-                                    1920 + 360 * ruota, 300, i == 0 ? 315 : 345, comic(12), palette().color(QPalette::WindowText));
+                                    1920 + 360 * ruota, 300, i == 0 ? 315 : 345, comic(12),
+                                    palette().color(QPalette::WindowText));
             cella->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            cella->setAccessibleName(QStringLiteral("%1, estratto %2").arg(QLatin1String(nomiRuote[ruota])).arg(posto + 1));
+            cella->setAccessibleName(
+                QStringLiteral("%1, estratto %2").arg(QLatin1String(nomiRuote[ruota])).arg(posto + 1));
             lbl_numeri[i] = cella;
         }
 
@@ -230,10 +228,10 @@ void Form_gioco::crea_frame_gioca()
 void Form_gioco::crea_frame_lotto()
 {
     QGroupBox *f = frmLotto[2];
-    Image3 = immagine(f, QStringLiteral("Image3"), QStringLiteral(":/immagini/pagina_lotto.jpg"), 120, 240, 9960,
-                      6240);
+    Image3 = immagine(f, QStringLiteral("Image3"), QStringLiteral(":/immagini/pagina_lotto.jpg"), 120, 240, 9960, 6240);
 
-    cmd_scheda = pulsante(f, QStringLiteral("cmd_scheda"), QStringLiteral("COMPILA NUOVA SCHEDA"), 4560, 480, 1695, 495);
+    cmd_scheda = pulsante(f, QStringLiteral("cmd_scheda"), QStringLiteral("COMPILA NUOVA SCHEDA"), 4560, 480, 1695,
+                          495);
     cmd_carica = pulsante(f, QStringLiteral("cmd_carica"), QStringLiteral("CARICA INSIEME DI SCHEDE"), 6360, 480, 1695,
                           495);
     cmd_newinsie = pulsante(f, QStringLiteral("cmd_newinsie"), QStringLiteral("NUOVO INSIEME DI SCHEDE"), 8160, 480,

@@ -35,10 +35,12 @@ class QTextBrowser;
 class SuperficieConSfondo;
 class TabStrip;
 
-inline const QString PREFISSO_CAPTION = QStringLiteral("Il nuovo videogioco del lotto!! ........  Questo è il tuo credito: ");
-inline const QString SUGGERIMENTO_INIZIALE =
-    QStringLiteral("Per iniziare a giocare carica un insieme di schedine oppure creane un insieme nuovo");
-inline const QString SUGGERIMENTO_DOPPIO_CLIC = QStringLiteral("Per visualizzare la schedina fare doppio clic sulla schedina");
+inline const QString PREFISSO_CAPTION = QStringLiteral(
+    "Il nuovo videogioco del lotto!! ........  Questo è il tuo credito: ");
+inline const QString SUGGERIMENTO_INIZIALE = QStringLiteral(
+    "Per iniziare a giocare carica un insieme di schedine oppure creane un insieme nuovo");
+inline const QString SUGGERIMENTO_DOPPIO_CLIC = QStringLiteral(
+    "Per visualizzare la schedina fare doppio clic sulla schedina");
 
 // The texts of a list's entries, in list order.
 QStringList titoli_della_lista(const QListWidget *lista);

@@ -91,8 +91,8 @@ void Form_gioco::cmd_newinsie_Click()
         const bool insiemeAperto = modulo.file_schede != NESSUN_FILE_CARICATO
                                    && lbl_filelottoschede->text() == PREFISSO_FILE_CARICATO + modulo.file_schede;
         if (insiemeAperto) {
-            avvisa(suoni::FILE_APERTO, suoni::FILE_APERTO_SPIRITOSO, QStringLiteral("L'insieme di schedine, è già aperto"),
-                   TITOLO_ERRORE);
+            avvisa(suoni::FILE_APERTO, suoni::FILE_APERTO_SPIRITOSO,
+                   QStringLiteral("L'insieme di schedine, è già aperto"), TITOLO_ERRORE);
             return;
         }
 

@@ -57,8 +57,8 @@ void Form_gioco::mostra_nel_visore(QListWidget *lista, bool conModifica)
         const tipo_scheda schedaPrima = modulo.scheda;
         try {
             // The main window's exact rule: all 20 characters, case-sensitive.
-            const file_schede::Ricerca ricerca = file_schede::trova_primo(
-                modulo.file_schede, voce->text(), file_schede::Regola::Esatta, conModifica);
+            const file_schede::Ricerca ricerca = file_schede::trova_primo(modulo.file_schede, voce->text(),
+                                                                          file_schede::Regola::Esatta, conModifica);
             modulo.indice_i = ricerca.record;
             if (ricerca.trovato)
                 guarda.riempi(modulo.scheda);

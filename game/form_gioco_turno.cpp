@@ -61,11 +61,26 @@ void Form_gioco::annuncia(int scommessa, std::int16_t ruota)
     }
 }
 
-void Form_gioco::annuncia_estratto(std::int16_t ruota) { annuncia(0, ruota); }
-void Form_gioco::annuncia_ambo(std::int16_t ruota) { annuncia(1, ruota); }
-void Form_gioco::annuncia_terno(std::int16_t ruota) { annuncia(2, ruota); }
-void Form_gioco::annuncia_quaterna(std::int16_t ruota) { annuncia(3, ruota); }
-void Form_gioco::annuncia_cinquina(std::int16_t ruota) { annuncia(4, ruota); }
+void Form_gioco::annuncia_estratto(std::int16_t ruota)
+{
+    annuncia(0, ruota);
+}
+void Form_gioco::annuncia_ambo(std::int16_t ruota)
+{
+    annuncia(1, ruota);
+}
+void Form_gioco::annuncia_terno(std::int16_t ruota)
+{
+    annuncia(2, ruota);
+}
+void Form_gioco::annuncia_quaterna(std::int16_t ruota)
+{
+    annuncia(3, ruota);
+}
+void Form_gioco::annuncia_cinquina(std::int16_t ruota)
+{
+    annuncia(4, ruota);
+}
 
 void Form_gioco::annuncia_vincita(const pagamento::Vincita &vincita, std::int16_t ruota)
 {
@@ -86,8 +101,7 @@ void Form_gioco::cmd_gioca_Click()
 {
     suona(suoni::CLICK);
     if (lst_dagioca->count() == 0) {
-        avvisa(suoni::CARICA_SCHEDINE, suoni::CARICA_SCHEDINE_SPIRITOSO, TESTO_NESSUNA_SCHEDINA,
-               TITOLO_ERRORE);
+        avvisa(suoni::CARICA_SCHEDINE, suoni::CARICA_SCHEDINE_SPIRITOSO, TESTO_NESSUNA_SCHEDINA, TITOLO_ERRORE);
         return;
     }
 
@@ -129,9 +143,9 @@ void Form_gioco::cmd_gioca_Click()
             if (!gioca_la_ruota(scheda, w) || indovinati[size_t(w)] < 1)
                 continue;
             // Each announcement is made before its wheel's amount reaches the labels.
-            const pagamento::Vincita x = pagamento::calcola_vincita(
-                static_cast<std::int16_t>(N), static_cast<std::int16_t>(indovinati[size_t(w)]),
-                static_cast<std::int16_t>(R));
+            const pagamento::Vincita x = pagamento::calcola_vincita(static_cast<std::int16_t>(N),
+                                                                    static_cast<std::int16_t>(indovinati[size_t(w)]),
+                                                                    static_cast<std::int16_t>(R));
             annuncia_vincita(x, static_cast<std::int16_t>(w));
             const double vincita = std::floor(x.importo);
             vincita_totale += vincita;

@@ -1,9 +1,6 @@
 #include "controllo_multimediale.h"
 
-ControlloMultimediale::ControlloMultimediale(piattaforma::DispositivoAudio &dispositivo)
-    : m_dispositivo(dispositivo)
-{
-}
+ControlloMultimediale::ControlloMultimediale(piattaforma::DispositivoAudio &dispositivo) : m_dispositivo(dispositivo) {}
 
 void ControlloMultimediale::Command(const QString &comando)
 {

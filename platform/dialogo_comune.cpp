@@ -34,8 +34,10 @@ QString DialogoComune::filtroQt(const QString &filtro)
         const QString &schema = parti.at(i + 1);
         if (descrizione.isEmpty() && schema.isEmpty())
             continue;
-        voci << (descrizione.contains(schema) ? descrizione
-                                              : descrizione + QStringLiteral(" (") + schema.split(QLatin1Char(';')).join(QLatin1Char(' ')) + QLatin1Char(')'));
+        voci << (descrizione.contains(schema)
+                     ? descrizione
+                     : descrizione + QStringLiteral(" (") + schema.split(QLatin1Char(';')).join(QLatin1Char(' '))
+                           + QLatin1Char(')'));
     }
     return voci.join(QStringLiteral(";;"));
 }

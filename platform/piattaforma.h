@@ -34,8 +34,7 @@ public:
     virtual Risposta messaggio(const QString &testo, Pulsanti pulsanti, const QString &titolo) = 0;
     // The file dialog opened on `nomeFile` with a Qt-style `filtro`.
     // Returns the chosen full path, or nothing when the player cancels.
-    virtual std::optional<QString> scegliFile(TipoDialogoFile tipo, const QString &filtro,
-                                              const QString &nomeFile) = 0;
+    virtual std::optional<QString> scegliFile(TipoDialogoFile tipo, const QString &filtro, const QString &nomeFile) = 0;
 };
 
 // The random source of the draw: uniform single-precision values in [0, 1).

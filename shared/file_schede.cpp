@@ -476,7 +476,7 @@ Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regol
         const TitoloDelRecord letto(QByteArrayView(dati, DIMENSIONE));
         const QStringView titoloRecord = letto.vista();
         const bool corrisponde = regola == Regola::Rifilata ? titolo_rifilato(titolo, titoloRecord)
-                                                             : titolo_esatto(titolo, titoloRecord);
+                                                            : titolo_esatto(titolo, titoloRecord);
         if (corrisponde || n == quanti)
             std::memcpy(ultimoLetto.data(), dati, DIMENSIONE);
         return corrisponde;

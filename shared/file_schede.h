@@ -33,9 +33,9 @@ struct ErroreFile {
     enum class Operazione { Apertura, Lettura, Scrittura, Eliminazione };
 
     QString percorso;
-    QString motivo;                              // the reason, in Italian
+    QString motivo; // the reason, in Italian
     Operazione operazione = Operazione::Apertura;
-    int codice = 0;                              // the errno behind it, 0 when there is none
+    int codice = 0; // the errno behind it, 0 when there is none
     // The Italian text shown to the player in the "Errore" box, e.g.
     // Impossibile aprire il file "/x/y.slott": Permesso negato
     QString messaggio() const;
@@ -44,8 +44,8 @@ struct ErroreFile {
 namespace file_schede {
 
 // --- The record on disk -------------------------------------------------------
-QByteArray codifica(const tipo_scheda &scheda);          // always 126 bytes, reserved elements 0
-tipo_scheda decodifica(QByteArrayView record126);        // any 126 bytes, taken as they are
+QByteArray codifica(const tipo_scheda &scheda);   // always 126 bytes, reserved elements 0
+tipo_scheda decodifica(QByteArrayView record126); // any 126 bytes, taken as they are
 // The same into a record held already, reusing its title's storage.
 void decodifica_in(QByteArrayView record126, tipo_scheda &scheda);
 // A typed title as stored: left-aligned, blank-padded or cut to 20 characters.
@@ -96,7 +96,7 @@ int leggi_in_ordine(const QString &percorso, const VisitaRecord &visita);
 // as it was: `ultimo` is what a reading of the whole set leaves there.
 struct Titoli {
     QStringList titoli;
-    std::optional<tipo_scheda> ultimo;   // the last whole record; none in a set without one
+    std::optional<tipo_scheda> ultimo; // the last whole record; none in a set without one
 };
 Titoli leggi_titoli(const QString &percorso);
 // Reads record n (1-based) into the record buffer. A record that is not

@@ -18,18 +18,18 @@ inline const QString TITOLO_ERRORE = QStringLiteral("Errore");
 inline const QString TITOLO_AVVISO = QStringLiteral("Avviso");
 
 struct Modulo {
-    tipo_scheda scheda;                 // the one record buffer of every file read and write
-    QString file_schede;                // path of the open set, or NESSUN_FILE_CARICATO
-    Importo punti;                      // the credit
-    Importo somma;                      // stake total of the batch last moved or refunded
-    double situazione = 0;              // the running balance
+    tipo_scheda scheda;    // the one record buffer of every file read and write
+    QString file_schede;   // path of the open set, or NESSUN_FILE_CARICATO
+    Importo punti;         // the credit
+    Importo somma;         // stake total of the batch last moved or refunded
+    double situazione = 0; // the running balance
     int indice_i = 0;
     int ruota_corrente = 0;
     int indice_j = 0;
-    int riempimento_in_corso = 0;       // 1 while code clears or fills ticket controls
-    int scheda_in_modifica = 0;         // record number of the ticket being changed, 0 for a new one
-    int suoni_attivi = 0;               // 1 = sounds on
-    int suoni_spiritosi = 0;            // 1 = witty voice
+    int riempimento_in_corso = 0; // 1 while code clears or fills ticket controls
+    int scheda_in_modifica = 0;   // record number of the ticket being changed, 0 for a new one
+    int suoni_attivi = 0;         // 1 = sounds on
+    int suoni_spiritosi = 0;      // 1 = witty voice
     int combinazioni_estratto = 0;
     int combinazioni_ambo = 0;
     int combinazioni_terno = 0;

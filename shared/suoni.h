@@ -35,7 +35,7 @@
     X(CIFRE, "Lotto\\lotto_cifre.wav")                                                                                 \
     X(CLICCA_MODIFICA, "Lotto\\lotto_clicca_modifica.wav")                                                             \
     X(PUNTATA_TROPPO_ALTA, "Lotto\\lotto_puntata_troppo_alta.wav")                                                     \
-    /* The witty voice, and the sounds of either voice that live with it. */                                          \
+    /* The witty voice, and the sounds of either voice that live with it. */                                           \
     X(INIZIO_PROGRAMMA_2, "Aggiunte\\Spiritose\\il lotto quando vuoi da normalizzare.wav")                             \
     X(NON_USCIRE, "Aggiunte\\Spiritose\\non_uscire.wav")                                                               \
     X(FINE, "Aggiunte\\Spiritose\\fine.wav")                                                                           \

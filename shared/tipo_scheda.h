@@ -15,10 +15,10 @@ struct tipo_scheda {
     static constexpr int DIMENSIONE_RECORD = 126;
 
     QString titolo = QString(LUNGHEZZA_TITOLO, QLatin1Char(' ')); // always 20 characters
-    std::array<std::int16_t, 12> ruote{};   // 0..9 the wheels, 10 "TUTTE", 11 reserved
-    std::array<std::int16_t, 11> numeri{};  // 0..9 the numbers (0 = empty), 10 reserved
-    std::array<std::int16_t, 6> giocata{};  // 0..4 the bets played, 5 reserved
-    std::array<Importo, 6> puntata{};       // 0..4 the stakes, 5 reserved
+    std::array<std::int16_t, 12> ruote{};                         // 0..9 the wheels, 10 "TUTTE", 11 reserved
+    std::array<std::int16_t, 11> numeri{};                        // 0..9 the numbers (0 = empty), 10 reserved
+    std::array<std::int16_t, 6> giocata{};                        // 0..4 the bets played, 5 reserved
+    std::array<Importo, 6> puntata{};                             // 0..4 the stakes, 5 reserved
 };
 
 // The stake a ticket costs: the stakes of the bets it plays (flag exactly 1).

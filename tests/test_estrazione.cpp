@@ -61,9 +61,9 @@ private slots:
     {
         CasualeFinto caso;
         QList<int> valori;
-        valori << 5 << 5 << 7 << 7 << 5 << 9 << 11 << 13;   // Bari: three repeats
-        valori << 13 << 11 << 9 << 7 << 5;                   // Cagliari: the same numbers
-        valori << 1 << 2 << 3 << 4 << 4 << 1 << 90;          // Firenze: repeats at the last place
+        valori << 5 << 5 << 7 << 7 << 5 << 9 << 11 << 13; // Bari: three repeats
+        valori << 13 << 11 << 9 << 7 << 5;                // Cagliari: the same numbers
+        valori << 1 << 2 << 3 << 4 << 4 << 1 << 90;       // Firenze: repeats at the last place
         for (int w = 3; w < 10; ++w)
             valori << 10 * w + 1 << 10 * w + 2 << 10 * w + 3 << 10 * w + 4 << 10 * w + 5;
         caso.fornisciNumeri(valori);

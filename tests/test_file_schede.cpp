@@ -137,14 +137,14 @@ private slots:
     {
         tipo_scheda s;
         s.titolo = file_schede::titolo_memorizzato(QStringLiteral("Perù"));
-        s.ruote[2] = 1;            // Firenze
-        s.ruote[10] = 1;           // TUTTE
+        s.ruote[2] = 1;  // Firenze
+        s.ruote[10] = 1; // TUTTE
         s.numeri[0] = 5;
-        s.numeri[2] = 17;          // number 1 left empty between two filled ones
+        s.numeri[2] = 17; // number 1 left empty between two filled ones
         s.numeri[3] = 90;
         s.giocata[0] = 1;
         s.giocata[1] = 1;
-        s.puntata[0] = Importo::daDecimillesimi(125000);   // 12.5
+        s.puntata[0] = Importo::daDecimillesimi(125000); // 12.5
         s.puntata[1] = Importo::daIntero(1500);
         // The reserved elements carry leftovers of an earlier read: never written.
         s.ruote[11] = 7;
@@ -161,8 +161,8 @@ private slots:
         atteso[50] = 90;
         atteso[66] = 1;
         atteso[68] = 1;
-        const char dodiciEMezzo[8] = {'\x48', '\xE8', '\x01', 0, 0, 0, 0, 0};        // 125000
-        const char millecinquecento[8] = {'\xC0', '\xE1', '\xE4', 0, 0, 0, 0, 0};    // 15000000
+        const char dodiciEMezzo[8] = {'\x48', '\xE8', '\x01', 0, 0, 0, 0, 0};     // 125000
+        const char millecinquecento[8] = {'\xC0', '\xE1', '\xE4', 0, 0, 0, 0, 0}; // 15000000
         std::memcpy(atteso.data() + 78, dodiciEMezzo, 8);
         std::memcpy(atteso.data() + 86, millecinquecento, 8);
 
@@ -191,8 +191,12 @@ private slots:
         QTest::newRow("25 caratteri") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY")
                                       << QByteArray("ABCDEFGHIJKLMNOPQRST");
         QTest::newRow("tra 0x80 e 0x9F") << QStringLiteral("€5 – “bis” Š™")
-                                         << QByteArray("\x80" "5 \x96 \x93" "bis\x94 \x8A\x99       ");
-        QTest::newRow("fuori dalla code page") << QStringLiteral("Łódź") << QByteArray("?\xF3" "d?                ");
+                                         << QByteArray("\x80"
+                                                       "5 \x96 \x93"
+                                                       "bis\x94 \x8A\x99       ");
+        QTest::newRow("fuori dalla code page") << QStringLiteral("Łódź")
+                                               << QByteArray("?\xF3"
+                                                             "d?                ");
         QTest::newRow("oltre i 16 bit, un solo ?") << QStringLiteral("😀x") << QByteArray("?x                  ");
         QTest::newRow("vuoto") << QString() << QByteArray(20, ' ');
     }
@@ -281,13 +285,15 @@ private slots:
         // reserved elements filled. They are taken as they are.
         QByteArray record(126, '\0');
         std::memcpy(record.data(), "  Altro programma   ", 20);
-        record[20 + 2 * 11] = 3;                                    // ruote(11)
-        record[44] = '\xFE'; record[45] = '\xFF';                   // numeri(0) = -2
-        record[44 + 2 * 10] = 0x34; record[45 + 2 * 10] = 0x12;     // numeri(10) = 0x1234
-        record[66 + 2 * 4] = 2;                                     // giocata(4)
+        record[20 + 2 * 11] = 3; // ruote(11)
+        record[44] = '\xFE';
+        record[45] = '\xFF'; // numeri(0) = -2
+        record[44 + 2 * 10] = 0x34;
+        record[45 + 2 * 10] = 0x12; // numeri(10) = 0x1234
+        record[66 + 2 * 4] = 2;     // giocata(4)
         for (int i = 0; i < 8; ++i)
-            record[78 + 8 * 2 + i] = '\xFF';                        // puntata(2) = -1
-        record[78 + 8 * 5 + 5] = 0x01;                              // puntata(5) = 2^40
+            record[78 + 8 * 2 + i] = '\xFF'; // puntata(2) = -1
+        record[78 + 8 * 5 + 5] = 0x01;       // puntata(5) = 2^40
 
         const tipo_scheda s = file_schede::decodifica(record);
         QCOMPARE(s.titolo, QStringLiteral("  Altro programma   "));
@@ -338,9 +344,8 @@ private slots:
         QTest::newRow("130 byte") << a + "XXXX" << QStringList({blank20("A")}) << 130.0 / 126;
         // The tail holds a whole title, yet it is not a whole record.
         QTest::newRow("200 byte") << a + b.left(74) << QStringList({blank20("A")}) << 200.0 / 126;
-        QTest::newRow("stesso titolo due volte")
-            << codificaTutti({scheda("A", 1), scheda("B", 2), scheda("A", 3)})
-            << QStringList({blank20("A"), blank20("B"), blank20("A")}) << 3.0;
+        QTest::newRow("stesso titolo due volte") << codificaTutti({scheda("A", 1), scheda("B", 2), scheda("A", 3)})
+                                                 << QStringList({blank20("A"), blank20("B"), blank20("A")}) << 3.0;
     }
 
     void record_interi()
@@ -508,7 +513,8 @@ private slots:
 
         modulo.scheda = scheda("D", 4);
         file_schede::scrivi_record(p, 4);
-        QCOMPARE(contenutoFile(p), codificaTutti({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3), scheda("D", 4)}));
+        QCOMPARE(contenutoFile(p),
+                 codificaTutti({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3), scheda("D", 4)}));
     }
 
     // --- Finding a title ---------------------------------------------------------
@@ -517,7 +523,7 @@ private slots:
     {
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<bool>("rifilata");
-        QTest::addColumn<int>("record");   // 0: not found
+        QTest::addColumn<int>("record"); // 0: not found
         // Records: 1 "Ambo", 2 "ROMA", 3 "   Cagliari", 4 the first 20 of a
         // 25-character title, 5 "Ambo" again.
         QTest::newRow("esatta: 20 caratteri, il primo dei due") << blank20("Ambo") << false << 1;
@@ -548,8 +554,8 @@ private slots:
 
         for (const bool svuota : {false, true}) {
             modulo.scheda = sentinella();
-            const file_schede::Ricerca r =
-                file_schede::trova_primo(p, titolo, rifilata ? Regola::Rifilata : Regola::Esatta, svuota);
+            const file_schede::Ricerca r = file_schede::trova_primo(
+                p, titolo, rifilata ? Regola::Rifilata : Regola::Esatta, svuota);
             QCOMPARE(r.trovato, record != 0);
             QCOMPARE(r.record, record != 0 ? record : 6);
             // The buffer holds the record found, or the last one read.
@@ -610,7 +616,7 @@ private slots:
         scriviFile(p, codificaTutti({scheda("A", 1)}));
         file_schede::elimina(p);
         QVERIFY(!QFile::exists(p));
-        file_schede::elimina(p);   // already gone: nothing to do
+        file_schede::elimina(p); // already gone: nothing to do
         QCOMPARE(file_schede::leggi_tutti(p).size(), size_t(0));
         QVERIFY(QFile::exists(p));
     }
@@ -622,7 +628,7 @@ private slots:
         QTest::addColumn<QString>("operazione");
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("codice");
-        QTest::addColumn<QString>("messaggio");   // %1: the path
+        QTest::addColumn<QString>("messaggio"); // %1: the path
 
         const QString mancante = QStringLiteral("manca/insieme.slott");
         const QString nonEsiste = QStringLiteral("Impossibile aprire il file \"%1\": File o directory non esistente");
@@ -634,9 +640,8 @@ private slots:
             << "leggi_tutti" << QStringLiteral("cartella") << EISDIR
             << QStringLiteral("Impossibile aprire il file \"%1\": È una directory");
         QTest::newRow("titoli, cartella mancante") << "leggi_titoli" << mancante << ENOENT << nonEsiste;
-        QTest::newRow("titoli di una cartella")
-            << "leggi_titoli" << QStringLiteral("cartella") << EISDIR
-            << QStringLiteral("Impossibile aprire il file \"%1\": È una directory");
+        QTest::newRow("titoli di una cartella") << "leggi_titoli" << QStringLiteral("cartella") << EISDIR
+                                                << QStringLiteral("Impossibile aprire il file \"%1\": È una directory");
         QTest::newRow("nome rifiutato: troppo lungo")
             << "leggi_tutti" << QString(300, QLatin1Char('n')) << ENAMETOOLONG
             << QStringLiteral("Impossibile aprire il file \"%1\": Nome del file troppo lungo");
@@ -651,16 +656,15 @@ private slots:
             << QStringLiteral("Impossibile eliminare il file \"%1\": È una directory");
         // Also when the tests run as root: the operation runs without root's
         // override of permissions, as the player's own process would.
-        QTest::newRow("file in sola lettura")
-            << "leggi_tutti" << QStringLiteral("solalettura.slott") << EACCES
-            << QStringLiteral("Impossibile aprire il file \"%1\": Permesso negato");
+        QTest::newRow("file in sola lettura") << "leggi_tutti" << QStringLiteral("solalettura.slott") << EACCES
+                                              << QStringLiteral("Impossibile aprire il file \"%1\": Permesso negato");
         // "due.slott" holds two records and a partial one.
         QTest::newRow("record oltre la fine")
             << "leggi_record 3" << QStringLiteral("due.slott") << 0
             << QStringLiteral("Impossibile leggere il file \"%1\": Il record 3 non esiste");
-        QTest::newRow("record 0")
-            << "leggi_record 0" << QStringLiteral("due.slott") << 0
-            << QStringLiteral("Impossibile leggere il file \"%1\": Numero di record non valido: 0");
+        QTest::newRow("record 0") << "leggi_record 0" << QStringLiteral("due.slott") << 0
+                                  << QStringLiteral(
+                                         "Impossibile leggere il file \"%1\": Numero di record non valido: 0");
         // "illeggibile.slott" holds two records, which the system refuses to read.
         const QString erroreDiLettura = QStringLiteral("Impossibile leggere il file \"%1\": Errore di input/output");
         QTest::newRow("lettura che il sistema rifiuta")
@@ -742,7 +746,7 @@ private slots:
     void scrittura_interrotta_non_lascia_mezzo_record_data()
     {
         QTest::addColumn<QByteArray>("prima");
-        QTest::addColumn<int>("limite");   // the largest file the system lets the process write
+        QTest::addColumn<int>("limite"); // the largest file the system lets the process write
         const QByteArray due = codificaTutti({scheda("A", 1), scheda("B", 2)});
         QTest::newRow("aggiunta dopo due record") << due << 300;
         QTest::newRow("aggiunta sopra una coda di 4 byte") << due.left(126) + "coda" << 200;

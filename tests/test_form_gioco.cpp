@@ -114,9 +114,8 @@ private slots:
                  "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\il lotto quando vuoi da normalizzare.wav");
         QCOMPARE(finestraVisibile, QList<bool>({false, false}));
         // Each sound is opened, played to its end and closed.
-        QCOMPARE(finta->audio.comandi,
-                 QStringList({"Open C:\\Varenzo\\Suoni\\Lotto\\inizio_programma.wav", "Play", "Close",
-                              "Open " + finta->audio.suonati.at(1), "Play", "Close"}));
+        QCOMPARE(finta->audio.comandi, QStringList({"Open C:\\Varenzo\\Suoni\\Lotto\\inizio_programma.wav", "Play",
+                                                    "Close", "Open " + finta->audio.suonati.at(1), "Play", "Close"}));
         QCOMPARE(form->windowTitle(), QStringLiteral("IL NUOVO LOTTO"));
     }
 
@@ -160,34 +159,62 @@ private slots:
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("testo");
-        QTest::newRow("Label2") << "Label2" << "Punti:";
-        QTest::newRow("Label3") << "Label3" << "Posta in gioco:";
-        QTest::newRow("lbl4") << "lbl4" << "La tua situazione:";
-        QTest::newRow("Label4") << "Label4" << "Hai vinto:             ";
-        QTest::newRow("lblcagliari") << "lblcagliari" << "CAGLIARI";
-        QTest::newRow("lblvenezia") << "lblvenezia" << "VENEZIA";
-        QTest::newRow("cmd_scheda") << "cmd_scheda" << "COMPILA NUOVA SCHEDA";
-        QTest::newRow("cmd_carica") << "cmd_carica" << "CARICA INSIEME DI SCHEDE";
-        QTest::newRow("cmd_newinsie") << "cmd_newinsie" << "NUOVO INSIEME DI SCHEDE";
-        QTest::newRow("lbl_Esistenti") << "lbl_Esistenti" << "Schede Esistenti";
-        QTest::newRow("lbl_giocate") << "lbl_giocate" << "Schede Giocate";
-        QTest::newRow(">>") << "cmd_all_destra" << ">>";
-        QTest::newRow(">") << "cmd_destra" << ">";
-        QTest::newRow("<") << "cmd_sinistra" << "<";
-        QTest::newRow("<<") << "cmd_all_sinistra" << "<<";
-        QTest::newRow("cmd_gioca has no caption") << "cmd_gioca" << "";
-        QTest::newRow("lbl_esci has no caption") << "lbl_esci" << "";
-        QTest::newRow("frame 0") << "frmLotto_0" << "Presentazione";
-        QTest::newRow("frame 1") << "frmLotto_1" << "Gioca";
-        QTest::newRow("frame 2") << "frmLotto_2" << "Lotto";
-        QTest::newRow("frame 3") << "frmLotto_3" << "Regolamento";
-        QTest::newRow("menu File") << "mnu_file" << "File";
-        QTest::newRow("Nuova partita") << "mnu_file_newgame" << "Nuova partita";
-        QTest::newRow("Esci") << "cmd_esci" << "Esci";
-        QTest::newRow("Opzioni") << "cmd_option" << "Opzioni";
-        QTest::newRow("sounds item") << "mnu_cmd_suoni" << "Disabilita i suoni";
-        QTest::newRow("voice item") << "mnu_cmd_spirito" << "Suoni Spiritosi";
-        QTest::newRow("?") << "mnu_about" << "?";
+        QTest::newRow("Label2") << "Label2"
+                                << "Punti:";
+        QTest::newRow("Label3") << "Label3"
+                                << "Posta in gioco:";
+        QTest::newRow("lbl4") << "lbl4"
+                              << "La tua situazione:";
+        QTest::newRow("Label4") << "Label4"
+                                << "Hai vinto:             ";
+        QTest::newRow("lblcagliari") << "lblcagliari"
+                                     << "CAGLIARI";
+        QTest::newRow("lblvenezia") << "lblvenezia"
+                                    << "VENEZIA";
+        QTest::newRow("cmd_scheda") << "cmd_scheda"
+                                    << "COMPILA NUOVA SCHEDA";
+        QTest::newRow("cmd_carica") << "cmd_carica"
+                                    << "CARICA INSIEME DI SCHEDE";
+        QTest::newRow("cmd_newinsie") << "cmd_newinsie"
+                                      << "NUOVO INSIEME DI SCHEDE";
+        QTest::newRow("lbl_Esistenti") << "lbl_Esistenti"
+                                       << "Schede Esistenti";
+        QTest::newRow("lbl_giocate") << "lbl_giocate"
+                                     << "Schede Giocate";
+        QTest::newRow(">>") << "cmd_all_destra"
+                            << ">>";
+        QTest::newRow(">") << "cmd_destra"
+                           << ">";
+        QTest::newRow("<") << "cmd_sinistra"
+                           << "<";
+        QTest::newRow("<<") << "cmd_all_sinistra"
+                            << "<<";
+        QTest::newRow("cmd_gioca has no caption") << "cmd_gioca"
+                                                  << "";
+        QTest::newRow("lbl_esci has no caption") << "lbl_esci"
+                                                 << "";
+        QTest::newRow("frame 0") << "frmLotto_0"
+                                 << "Presentazione";
+        QTest::newRow("frame 1") << "frmLotto_1"
+                                 << "Gioca";
+        QTest::newRow("frame 2") << "frmLotto_2"
+                                 << "Lotto";
+        QTest::newRow("frame 3") << "frmLotto_3"
+                                 << "Regolamento";
+        QTest::newRow("menu File") << "mnu_file"
+                                   << "File";
+        QTest::newRow("Nuova partita") << "mnu_file_newgame"
+                                       << "Nuova partita";
+        QTest::newRow("Esci") << "cmd_esci"
+                              << "Esci";
+        QTest::newRow("Opzioni") << "cmd_option"
+                                 << "Opzioni";
+        QTest::newRow("sounds item") << "mnu_cmd_suoni"
+                                     << "Disabilita i suoni";
+        QTest::newRow("voice item") << "mnu_cmd_spirito"
+                                    << "Suoni Spiritosi";
+        QTest::newRow("?") << "mnu_about"
+                           << "?";
     }
     void testi_dei_controlli()
     {
@@ -216,8 +243,8 @@ private slots:
         const QTabBar *barra = form->TabStrip1->barra();
         QCOMPARE(barra->count(), 4);
         const QStringList captions = {"Schermata iniziale e presentazione programma", "Gioca", "Lotto", "Regolamento"};
-        const QStringList suggerimenti = {"Schermata iniziale e presentazione programma", "Gioca i tuoi numeri", "Lotto",
-                                          "Regolamento"};
+        const QStringList suggerimenti = {"Schermata iniziale e presentazione programma", "Gioca i tuoi numeri",
+                                          "Lotto", "Regolamento"};
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(barra->tabText(i), captions.at(i));
             QCOMPARE(barra->tabToolTip(i), suggerimenti.at(i));
@@ -298,14 +325,14 @@ private slots:
         opzioni.sliderValue = barra->value();
         opzioni.singleStep = barra->singleStep();
         opzioni.pageStep = barra->pageStep();
-        const QRect cursore =
-            barra->style()->subControlRect(QStyle::CC_ScrollBar, &opzioni, QStyle::SC_ScrollBarSlider, barra);
-        const QRect scanalatura =
-            barra->style()->subControlRect(QStyle::CC_ScrollBar, &opzioni, QStyle::SC_ScrollBarGroove, barra);
+        const QRect cursore = barra->style()->subControlRect(QStyle::CC_ScrollBar, &opzioni, QStyle::SC_ScrollBarSlider,
+                                                             barra);
+        const QRect scanalatura = barra->style()->subControlRect(QStyle::CC_ScrollBar, &opzioni,
+                                                                 QStyle::SC_ScrollBarGroove, barra);
         QTest::mousePress(barra, Qt::LeftButton, {}, cursore.center());
         QMouseEvent movimento(QEvent::MouseMove, QPointF(cursore.center().x(), scanalatura.bottom() - 1),
-                              barra->mapToGlobal(QPointF(cursore.center().x(), scanalatura.bottom() - 1)),
-                              Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                              barra->mapToGlobal(QPointF(cursore.center().x(), scanalatura.bottom() - 1)), Qt::NoButton,
+                              Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(barra, &movimento);
         QVERIFY(barra->isSliderDown());
         QCOMPARE(barra->value(), 3);

@@ -25,16 +25,14 @@ namespace {
 
 const QString SET = QStringLiteral("insieme.slott");
 
-
-
 // What the viewer shows, control by control.
 struct Vista {
     QString titolo;
-    QString numeri;         // texts, "|"-separated
-    QString numeriAperti;   // "1" enabled
-    QString numeriColori;   // "b" white, "g" grey
-    QString ruote;          // "1" checked, "0" unchecked, "x" grayed
-    QString giocate;        // the same
+    QString numeri;       // texts, "|"-separated
+    QString numeriAperti; // "1" enabled
+    QString numeriColori; // "b" white, "g" grey
+    QString ruote;        // "1" checked, "0" unchecked, "x" grayed
+    QString giocate;      // the same
     QString giocateAperte;
     QString puntate;
     QString puntateAperte;
@@ -120,37 +118,61 @@ private slots:
         // Estratto and Terno played: Ambo offered and empty, the two above closed.
         QTest::newRow("Estratto e Terno")
             << scheda_di_prova("Due giocate", {5, 17, 44}, {0, 7}, {{0, 125000}, {2, 30000}})
-            << Vista{titolo20("Due giocate"), "5|17|44|||||||", "1110000000", "bbbggggggg", "10000001000",
-                     "10100", "11100", "12.5||3||", "11100", "bbbgg"};
+            << Vista{titolo20("Due giocate"),
+                     "5|17|44|||||||",
+                     "1110000000",
+                     "bbbggggggg",
+                     "10000001000",
+                     "10100",
+                     "11100",
+                     "12.5||3||",
+                     "11100",
+                     "bbbgg"};
         QTest::newRow("solo Estratto: da Ambo in su tutto chiuso")
-            << scheda_di_prova("Uno", {9}, {3}, {{0, 10000}}) << Vista{titolo20("Uno"), "9|||||||||", "1000000000",
-                                                                 "bggggggggg", "00010000000", "10000", "10000",
-                                                                 "1||||", "10000", "bgggg"};
+            << scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})
+            << Vista{titolo20("Uno"), "9|||||||||", "1000000000", "bggggggggg", "00010000000",
+                     "10000",         "10000",      "1||||",      "10000",      "bgggg"};
         QTest::newRow("solo Cinquina: tutte le altre offerte, vuote")
             << scheda_di_prova("Cinque", {1, 2, 3, 4, 5}, {9}, {{4, 20000}})
-            << Vista{titolo20("Cinque"), "1|2|3|4|5|||||", "1111100000", "bbbbbggggg", "00000000010", "00001",
-                     "11111", "||||2", "11111", "bbbbb"};
+            << Vista{titolo20("Cinque"),
+                     "1|2|3|4|5|||||",
+                     "1111100000",
+                     "bbbbbggggg",
+                     "00000000010",
+                     "00001",
+                     "11111",
+                     "||||2",
+                     "11111",
+                     "bbbbb"};
         QTest::newRow("uno 0 fra i numeri: casella chiusa e grigia")
             << scheda_di_prova("Buco", {8, 0, 12}, {1}, {{1, 10000}})
-            << Vista{titolo20("Buco"), "8||12|||||||", "1010000000", "bgbggggggg", "01000000000", "01000",
-                     "11000", "|1|||", "11000", "bbggg"};
+            << Vista{titolo20("Buco"), "8||12|||||||", "1010000000", "bgbggggggg", "01000000000",
+                     "01000",          "11000",        "|1|||",      "11000",      "bbggg"};
         QTest::newRow("TUTTE: le dieci ruote come scritte")
-            << scheda_di_prova("Tutte", {33}, {2, 10}, {{0, 10000}}) << Vista{titolo20("Tutte"), "33|||||||||",
-                                                                       "1000000000", "bggggggggg", "00100000001",
-                                                                       "10000", "10000", "1||||", "10000", "bgggg"};
+            << scheda_di_prova("Tutte", {33}, {2, 10}, {{0, 10000}})
+            << Vista{titolo20("Tutte"), "33|||||||||", "1000000000", "bggggggggg", "00100000001",
+                     "10000",           "10000",       "1||||",      "10000",      "bgggg"};
         QTest::newRow("primo numero 0: anche la casella 0 chiusa e grigia")
             << scheda_di_prova("Zero", {0, 7}, {0}, {{0, 10000}})
-            << Vista{titolo20("Zero"), "|7||||||||", "0100000000", "gbgggggggg", "10000000000", "10000", "10000",
-                     "1||||", "10000", "bgggg"};
+            << Vista{titolo20("Zero"), "|7||||||||", "0100000000", "gbgggggggg", "10000000000",
+                     "10000",          "10000",      "1||||",      "10000",      "bgggg"};
         // A set written elsewhere: a flag that is neither 0 nor 1 shows grayed.
-        QTest::newRow("flag diversi da 0 e 1")
-            << scheda_di_prova("Strana", {4, 5}, {}, {{1, 70000, 2}})
-            << Vista{titolo20("Strana"), "4|5||||||||", "1100000000", "bbgggggggg", "00000000000", "0x000",
-                     "11000", "|7|||", "11000", "bbggg"};
+        QTest::newRow("flag diversi da 0 e 1") << scheda_di_prova("Strana", {4, 5}, {}, {{1, 70000, 2}})
+                                               << Vista{titolo20("Strana"),
+                                                        "4|5||||||||",
+                                                        "1100000000",
+                                                        "bbgggggggg",
+                                                        "00000000000",
+                                                        "0x000",
+                                                        "11000",
+                                                        "|7|||",
+                                                        "11000",
+                                                        "bbggg"};
         // The spare sixth flag set by another program opens every bet.
-        QTest::newRow("sesto flag di giocata") << scheda_di_prova("Sesto", {4}, {0}, {{0, 10000}, {5, 0}})
-                                               << Vista{titolo20("Sesto"), "4|||||||||", "1000000000", "bggggggggg",
-                                                        "10000000000", "10000", "11111", "1||||", "11111", "bbbbb"};
+        QTest::newRow("sesto flag di giocata")
+            << scheda_di_prova("Sesto", {4}, {0}, {{0, 10000}, {5, 0}})
+            << Vista{titolo20("Sesto"), "4|||||||||", "1000000000", "bggggggggg", "10000000000",
+                     "10000",           "11111",      "1||||",      "11111",      "bbbbb"};
     }
 
     // The fill, from the first record that carries the clicked title.
@@ -194,10 +216,12 @@ private slots:
     {
         Banco b;
         const QString file = b.percorso(SET);
-        scriviInsieme(file, {scheda_di_prova("ROMA", {1}, {0}, {{0, 10000}}), scheda_di_prova("  Roma", {9}, {0}, {{0, 10000}}),
-                             scheda_di_prova("Roma", {2}, {0}, {{0, 10000}}), scheda_di_prova("Ro ma", {3}, {0}, {{0, 10000}}),
-                             scheda_di_prova("Roma", {4}, {0}, {{0, 10000}})},
-                      QByteArray(48, 'x'));
+        scriviInsieme(
+            file,
+            {scheda_di_prova("ROMA", {1}, {0}, {{0, 10000}}), scheda_di_prova("  Roma", {9}, {0}, {{0, 10000}}),
+             scheda_di_prova("Roma", {2}, {0}, {{0, 10000}}), scheda_di_prova("Ro ma", {3}, {0}, {{0, 10000}}),
+             scheda_di_prova("Roma", {4}, {0}, {{0, 10000}})},
+            QByteArray(48, 'x'));
         b.carica(file);
         QCOMPARE(b.form.lst_esistenti->count(), 5);
         Banco::doppioClic(b.form.lst_esistenti, 4);
@@ -225,7 +249,8 @@ private slots:
     {
         Banco b;
         const QString file = b.percorso(SET);
-        scriviInsieme(file, {scheda_di_prova("Zero", {0, 7}, {0, 10}, {{0, 10000}}), scheda_di_prova("Due", {3, 4}, {1}, {{1, 10000}})});
+        scriviInsieme(file, {scheda_di_prova("Zero", {0, 7}, {0, 10}, {{0, 10000}}),
+                             scheda_di_prova("Due", {3, 4}, {1}, {{1, 10000}})});
         b.carica(file);
         Banco::doppioClic(b.form.lst_esistenti, 0);
         scriviInsieme(file, {scheda_di_prova("Due", {3, 4}, {1}, {{1, 10000}})});
@@ -303,8 +328,8 @@ private slots:
         form_guarda &g = b.guarda();
         b.voce(Voce(voce));
         QVERIFY(!g.txt_num1[4]->isEnabled());
-        const QList<QWidget *> bersagli = {g.txt_num1[4], g.txt_titolo1, g.chk_giocata1[0], g.chk_ruote1[3],
-                                           g.txt_puntata1[0], g.frm_giocata1};
+        const QList<QWidget *> bersagli = {g.txt_num1[4],   g.txt_titolo1,     g.chk_giocata1[0],
+                                           g.chk_ruote1[3], g.txt_puntata1[0], g.frm_giocata1};
         for (QWidget *bersaglio : bersagli) {
             b.azzera();
             Banco::cliccaNellaFinestra(bersaglio);

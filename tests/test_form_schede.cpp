@@ -150,8 +150,8 @@ private slots:
         QCOMPARE(e.cmd_pulisci->text(), QStringLiteral("Pulisci scheda"));
         QCOMPARE(e.cmd_salvasche->text(), QStringLiteral("Salva schedina"));
         QCOMPARE(e.cmd_esci->text(), QStringLiteral("Esci"));
-        QCOMPARE(e.txt_num[3]->geometry(), QRect(twips_in_pixel(1680 + 3 * 360), twips_in_pixel(1320),
-                                                 twips_in_pixel(375), twips_in_pixel(375)));
+        QCOMPARE(e.txt_num[3]->geometry(),
+                 QRect(twips_in_pixel(1680 + 3 * 360), twips_in_pixel(1320), twips_in_pixel(375), twips_in_pixel(375)));
         QCOMPARE(e.txt_puntata[2]->geometry().topLeft(), QPoint(twips_in_pixel(960), twips_in_pixel(360 + 720)));
         QCOMPARE(vista_editor::colori(e), QStringLiteral("bggggggggg"));
         QCOMPARE(e.lbl_titolo->palette().color(QPalette::WindowText), QColor(128, 255, 128));
@@ -169,8 +169,8 @@ private slots:
         }
         QCOMPARE(percorso, QStringList({"chk_ruote_1", "chk_ruote_2", "chk_ruote_3", "chk_ruote_4", "chk_ruote_5",
                                         "chk_ruote_6", "chk_ruote_7", "chk_ruote_8", "chk_ruote_9", "chk_ruote_10",
-                                        "chk_ruote_0", "cmd_selez", "txt_num_0", "chk_giocata_0",
-                                        "txt_puntata_0", "cmd_salvasche", "cmd_pulisci", "txt_titolo", "cmd_esci"}));
+                                        "chk_ruote_0", "cmd_selez", "txt_num_0", "chk_giocata_0", "txt_puntata_0",
+                                        "cmd_salvasche", "cmd_pulisci", "txt_titolo", "cmd_esci"}));
     }
 
     // At every activation the caption shows the credit and the window lies
@@ -184,7 +184,8 @@ private slots:
         Form_schede &e = b.editor();
         const QPointF schede = b.form.angolo_delle_schede();
         QCOMPARE(schede, QPointF(pixel_in_twips(b.form.TabStrip1->x()), pixel_in_twips(b.form.TabStrip1->y())));
-        QCOMPARE(e.pos(), QPoint(twips_in_pixel(float(schede.x()) + 400.0f), twips_in_pixel(float(schede.y()) + 2500.0f)));
+        QCOMPARE(e.pos(),
+                 QPoint(twips_in_pixel(float(schede.x()) + 400.0f), twips_in_pixel(float(schede.y()) + 2500.0f)));
         QCOMPARE(e.punti_attivazione, 10000.0);
 
         modulo.punti = Importo::daDecimillesimi(99875000);
@@ -204,7 +205,8 @@ private slots:
         e.activateWindow();
         QTRY_VERIFY(e.isActiveWindow());
         const QPointF nuove = b.form.angolo_delle_schede();
-        QCOMPARE(e.pos(), QPoint(twips_in_pixel(float(nuove.x()) + 400.0f), twips_in_pixel(float(nuove.y()) + 2500.0f)));
+        QCOMPARE(e.pos(),
+                 QPoint(twips_in_pixel(float(nuove.x()) + 400.0f), twips_in_pixel(float(nuove.y()) + 2500.0f)));
 
         // A notice's box over the editor: closing it is no activation.
         QWidget box;
@@ -228,27 +230,31 @@ private slots:
         QTest::addColumn<QStringList>("suonati");
         const QString vuote = QStringLiteral("||||");
         QTest::newRow("nessun numero: due avvisi, la puntata resta")
-            << QStringList{"P0:7", "B0"} << "00000" << "10000" << "7" + vuote << "|||||||||"
-            << QStringList{"lotto_nessun_numero.wav", "lotto_nessun_numero.wav"};
-        QTest::newRow("una giocata tolta svuota la sua puntata")
-            << QStringList{"N0:5", "B0", "P0:3", "B0"} << "00000" << "10000" << vuote + "" << "5|||||||||"
-            << QStringList();
-        QTest::newRow("una giocata resta con la sua puntata")
-            << QStringList{"N0:5", "B0", "P0:3"} << "10000" << "10000" << "3" + vuote << "5|||||||||" << QStringList();
+            << QStringList{"P0:7", "B0"} << "00000"
+            << "10000"
+            << "7" + vuote << "|||||||||" << QStringList{"lotto_nessun_numero.wav", "lotto_nessun_numero.wav"};
+        QTest::newRow("una giocata tolta svuota la sua puntata") << QStringList{"N0:5", "B0", "P0:3", "B0"} << "00000"
+                                                                 << "10000" << vuote + ""
+                                                                 << "5|||||||||" << QStringList();
+        QTest::newRow("una giocata resta con la sua puntata") << QStringList{"N0:5", "B0", "P0:3"} << "10000"
+                                                              << "10000"
+                                                              << "3" + vuote << "5|||||||||" << QStringList();
         QTest::newRow("5 e 5, poi Estratto: il secondo 5 se ne va, senza avviso")
-            << QStringList{"N0:5", "N1:5", "P0:2", "B0"} << "00000" << "10000" << vuote << "5|||||||||"
-            << QStringList();
-        QTest::newRow("Ambo con due numeri") << QStringList{"N0:11", "N1:22"} << "00000" << "11000" << vuote
-                                             << "11|22||||||||" << QStringList();
+            << QStringList{"N0:5", "N1:5", "P0:2", "B0"} << "00000"
+            << "10000" << vuote << "5|||||||||" << QStringList();
+        QTest::newRow("Ambo con due numeri") << QStringList{"N0:11", "N1:22"} << "00000"
+                                             << "11000" << vuote << "11|22||||||||" << QStringList();
         QTest::newRow("Cinquina con cinque numeri")
-            << QStringList{"N0:11", "N1:22", "N2:33", "N3:44", "N4:55"} << "00000" << "11111" << vuote
-            << "11|22|33|44|55|||||" << QStringList();
+            << QStringList{"N0:11", "N1:22", "N2:33", "N3:44", "N4:55"} << "00000"
+            << "11111" << vuote << "11|22|33|44|55|||||" << QStringList();
         QTest::newRow("Quaterna sì, Cinquina no con quattro numeri")
-            << QStringList{"N0:11", "N1:22", "N2:33", "N3:44"} << "00000" << "11110" << vuote << "11|22|33|44||||||"
-            << QStringList();
+            << QStringList{"N0:11", "N1:22", "N2:33", "N3:44"} << "00000"
+            << "11110" << vuote << "11|22|33|44||||||" << QStringList();
         QTest::newRow("Ambo spuntato resta spuntato, solo spento, con un numero in meno")
-            << QStringList{"N0:11", "N1:22", "B1", "P1:5", "N1:<END><BS><BS>"} << "01000" << "10000"
-            << "|5|||" << "11|||||||||" << QStringList();
+            << QStringList{"N0:11", "N1:22", "B1", "P1:5", "N1:<END><BS><BS>"} << "01000"
+            << "10000"
+            << "|5|||"
+            << "11|||||||||" << QStringList();
     }
 
     // Estratto is always offered, bet k while more than k numbers count; a
@@ -279,21 +285,29 @@ private slots:
         QTest::addColumn<QString>("abilitate");
         QTest::addColumn<QString>("pulsante");
         QTest::newRow("TUTTE spunta e spegne le dieci") << QStringList{"R0", "R5", "R10"} << "00000000001"
-                                                       << "00000000001" << "Seleziona tutto";
+                                                        << "00000000001"
+                                                        << "Seleziona tutto";
         QTest::newRow("TUTTE tolta: le dieci riaccese, vuote") << QStringList{"R0", "R10", "R10"} << "00000000000"
-                                                               << "11111111111" << "Seleziona tutto";
-        QTest::newRow("Seleziona tutto") << QStringList{"R3", "S"} << "11111111110" << "11111111111"
+                                                               << "11111111111"
+                                                               << "Seleziona tutto";
+        QTest::newRow("Seleziona tutto") << QStringList{"R3", "S"} << "11111111110"
+                                         << "11111111111"
                                          << "Deseleziona tutto";
         QTest::newRow("Seleziona tutto con TUTTE: anche le spente") << QStringList{"R10", "S"} << "11111111111"
-                                                                    << "00000000001" << "Deseleziona tutto";
-        QTest::newRow("Deseleziona tutto") << QStringList{"S", "S"} << "00000000000" << "11111111111"
+                                                                    << "00000000001"
+                                                                    << "Deseleziona tutto";
+        QTest::newRow("Deseleziona tutto") << QStringList{"S", "S"} << "00000000000"
+                                           << "11111111111"
                                            << "Seleziona tutto";
         QTest::newRow("Seleziona tutto poi Pulisci: il pulsante resta") << QStringList{"S", "X"} << "00000000000"
-                                                                        << "11111111111" << "Deseleziona tutto";
+                                                                        << "11111111111"
+                                                                        << "Deseleziona tutto";
         QTest::newRow("... e il clic dopo deseleziona") << QStringList{"S", "X", "R4", "S"} << "00000000000"
-                                                        << "11111111111" << "Seleziona tutto";
+                                                        << "11111111111"
+                                                        << "Seleziona tutto";
         QTest::newRow("Pulisci con TUTTE: le dieci accese e vuote") << QStringList{"R10", "X"} << "00000000000"
-                                                                    << "11111111111" << "Seleziona tutto";
+                                                                    << "11111111111"
+                                                                    << "Seleziona tutto";
     }
 
     void ruote()

@@ -60,8 +60,8 @@ tipo_scheda ambo(const QString &titolo, int n1, int n2, int ruota, int posta)
 }
 
 const QList<tipo_scheda> SCHEDE = {
-    ambo("Alfa", 1, 2, 0, 1),     ambo("Beta", 7, 8, 3, 2),     ambo("Gamma", 3, 4, 1, 4),
-    ambo("Delta", 9, 10, 4, 8),   ambo("Epsilon", 1, 5, 2, 16), ambo("Zeta", 11, 12, 5, 32),
+    ambo("Alfa", 1, 2, 0, 1),   ambo("Beta", 7, 8, 3, 2),     ambo("Gamma", 3, 4, 1, 4),
+    ambo("Delta", 9, 10, 4, 8), ambo("Epsilon", 1, 5, 2, 16), ambo("Zeta", 11, 12, 5, 32),
 };
 // What is left of the set after it is cut: Alfa and Beta whole, 40 bytes of Gamma.
 constexpr qint64 TRONCATO = 2 * 126 + 40;
@@ -152,8 +152,8 @@ QMap<QString, QString> vista(Banco &b, const QString &percorso)
     v[QStringLiteral("modifica")] = QString::number(modulo.scheda_in_modifica);
     if (f.finestre_schede.editor_caricato()) {
         const Form_schede &e = b.editor();
-        v[QStringLiteral("editor")] =
-            QLatin1String(e.isVisible() ? "visibile:" : "nascosto:") + e.txt_titolo->text().trimmed();
+        v[QStringLiteral("editor")] = QLatin1String(e.isVisible() ? "visibile:" : "nascosto:")
+                                      + e.txt_titolo->text().trimmed();
     } else {
         v[QStringLiteral("editor")] = QStringLiteral("-");
     }
@@ -308,8 +308,9 @@ void verifica_la_vista(Banco &b, const QMap<QString, QString> &prima, const QStr
     }
     const QMap<QString, QString> dopo = vista(b, percorso);
     for (auto it = atteso.cbegin(); it != atteso.cend(); ++it)
-        QVERIFY2(dopo.value(it.key()) == it.value(),
-                 qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(it.key(), dopo.value(it.key()), it.value())));
+        QVERIFY2(
+            dopo.value(it.key()) == it.value(),
+            qPrintable(QStringLiteral("%1: \"%2\", expected \"%3\"").arg(it.key(), dopo.value(it.key()), it.value())));
     // The balance stays the credit less the start credit.
     QCOMPARE(modulo.situazione, (modulo.punti - Importo::daIntero(10000)).comeDouble());
 }
@@ -380,10 +381,10 @@ class TestGuasti : public QObject {
     // the opening of the file.
     static void non_si_apre(const QString &gestore, const QString &cambia = {})
     {
-        riga(gestore, QStringLiteral("cartella sparita"),
-             QStringLiteral("aprire:File o directory non esistente"), cambia, QStringLiteral("="));
-        riga(gestore, QStringLiteral("non apribile"),
-             QStringLiteral("aprire:Troppi livelli di collegamenti simbolici"), cambia, QStringLiteral("="));
+        riga(gestore, QStringLiteral("cartella sparita"), QStringLiteral("aprire:File o directory non esistente"),
+             cambia, QStringLiteral("="));
+        riga(gestore, QStringLiteral("non apribile"), QStringLiteral("aprire:Troppi livelli di collegamenti simbolici"),
+             cambia, QStringLiteral("="));
         riga(gestore, QStringLiteral("cartella al posto del file"), QStringLiteral("aprire:È una directory"), cambia,
              QStringLiteral("="));
     }
@@ -434,20 +435,25 @@ class TestGuasti : public QObject {
     static void righe_spostamenti()
     {
         const QString tutteInGioco = QStringLiteral("esistenti=|giocate=Alfa,Gamma,Epsilon,Beta,Delta,Zeta");
-        const QString duaInGioco = QStringLiteral("esistenti=Zeta|giocate=Alfa,Gamma,Epsilon,Beta,Delta|sel_esistenti=");
+        const QString duaInGioco = QStringLiteral(
+            "esistenti=Zeta|giocate=Alfa,Gamma,Epsilon,Beta,Delta|sel_esistenti=");
         const QString unaInGioco = QStringLiteral("giocate=Epsilon|esistenti=Beta,Delta,Zeta,Alfa,Gamma|sel_giocate=");
         non_si_apre(QStringLiteral(">>"));
         legge(QStringLiteral(">>"), QStringLiteral("punti=9937|situazione=-63|somma=42|") + tutteInGioco,
-              QStringLiteral("somma=0|") + tutteInGioco, QStringLiteral("punti=9977|situazione=-23|somma=2|") + tutteInGioco);
+              QStringLiteral("somma=0|") + tutteInGioco,
+              QStringLiteral("punti=9977|situazione=-23|somma=2|") + tutteInGioco);
         non_si_apre(QStringLiteral(">"));
         legge(QStringLiteral(">"), QStringLiteral("punti=9969|situazione=-31|somma=10|") + duaInGioco,
-              QStringLiteral("somma=0|") + duaInGioco, QStringLiteral("punti=9977|situazione=-23|somma=2|") + duaInGioco);
+              QStringLiteral("somma=0|") + duaInGioco,
+              QStringLiteral("punti=9977|situazione=-23|somma=2|") + duaInGioco);
         non_si_apre(QStringLiteral("<"));
         legge(QStringLiteral("<"), QStringLiteral("punti=9984|situazione=-16|somma=5|") + unaInGioco,
-              QStringLiteral("somma=0|") + unaInGioco, QStringLiteral("punti=9980|situazione=-20|somma=1|") + unaInGioco);
+              QStringLiteral("somma=0|") + unaInGioco,
+              QStringLiteral("punti=9980|situazione=-20|somma=1|") + unaInGioco);
         non_si_apre(QStringLiteral("<<"));
         legge(QStringLiteral("<<"), QStringLiteral("punti=10000|situazione=0|somma=21|") + NESSUNA_IN_GIOCO,
-              QStringLiteral("somma=0|") + NESSUNA_IN_GIOCO, QStringLiteral("punti=9980|situazione=-20|somma=1|") + NESSUNA_IN_GIOCO);
+              QStringLiteral("somma=0|") + NESSUNA_IN_GIOCO,
+              QStringLiteral("punti=9980|situazione=-20|somma=1|") + NESSUNA_IN_GIOCO);
     }
 
     // The turn: a ticket whose record is gone wins nothing and comes back.
@@ -467,8 +473,8 @@ class TestGuasti : public QObject {
         {
             const QString vuoto = QStringLiteral("visore=visibile::Modifica|sel_esistenti=1");
             non_si_apre(QStringLiteral("doppio clic esistenti"), vuoto);
-            legge(QStringLiteral("doppio clic esistenti"), QStringLiteral("visore=visibile:Delta:Modifica|sel_esistenti=1"),
-                  vuoto, vuoto);
+            legge(QStringLiteral("doppio clic esistenti"),
+                  QStringLiteral("visore=visibile:Delta:Modifica|sel_esistenti=1"), vuoto, vuoto);
         }
         {
             const QString vuoto = QStringLiteral("visore=visibile::senza|sel_giocate=1");
@@ -515,8 +521,8 @@ class TestGuasti : public QObject {
     static void righe_salva_modifica()
     {
         const QString gestore = QStringLiteral("salva modifica");
-        const QString salvata =
-            QStringLiteral("editor=nascosto:Delta|modifica=0|esistenti=Beta,Zeta,Delta|sel_esistenti=");
+        const QString salvata = QStringLiteral(
+            "editor=nascosto:Delta|modifica=0|esistenti=Beta,Zeta,Delta|sel_esistenti=");
         non_si_apre(gestore);
         riga(gestore, QStringLiteral("limite oltre la fine"), QString(), salvata,
              QStringLiteral("record:Alfa,Beta,Gamma,Delta*,Epsilon,Zeta"));

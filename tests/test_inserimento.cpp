@@ -4,10 +4,10 @@
 // the repeat test at the key release or at the click into the next box, and
 // the boxes that open and close. Every case runs in the three voices.
 
+#include "shared/modulo.h"
 #include "supporto/banco.h"
 #include "supporto/editor.h"
 #include "supporto/principale.h"
-#include "shared/modulo.h"
 #include "tickets/form_schede.h"
 
 #include <QApplication>
@@ -96,37 +96,82 @@ private slots:
             {"0 5 7: 057 vale 57", {"N0:057"}, "057" + VUOTE, "1100000000", "57," + meno_uno(1), {}},
             {"0 0: rifiutato", {"N0:00"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {"1-90"}},
             {"il cursore prima di 1, poi 2: 12", {"N0:1<HOME>2"}, "12" + VUOTE, "1100000000", "12," + meno_uno(1), {}},
-            {"1 selezionato, poi 2: 12, la selezione resta", {"N0:1<SHOME>2"}, "12" + VUOTE, "1100000000",
-             "12," + meno_uno(1), {}},
-            {"12 selezionato, poi 3: 123 rifiutato", {"N0:12<SHOME>3"}, "12" + VUOTE, "1100000000",
-             "12," + meno_uno(1), {"1-90"}},
+            {"1 selezionato, poi 2: 12, la selezione resta",
+             {"N0:1<SHOME>2"},
+             "12" + VUOTE,
+             "1100000000",
+             "12," + meno_uno(1),
+             {}},
+            {"12 selezionato, poi 3: 123 rifiutato",
+             {"N0:12<SHOME>3"},
+             "12" + VUOTE,
+             "1100000000",
+             "12," + meno_uno(1),
+             {"1-90"}},
             {"caselle 0..6, poi la 3 svuotata",
              {"N0:11", "N1:22", "N2:33", "N3:44", "N4:55", "N5:66", "N6:77", "N3:<END><BS><BS>"},
-             "11|22|33|||||||", "1111000000", "11,22,33," + meno_uno(3), {}},
-            {"55 ripetuto: al rilascio della seconda cifra", {"N0:55", "N1:55"}, "55" + VUOTE, "1100000000",
-             "55," + meno_uno(1), {"ripete"}},
-            {"5 ripetuto: al clic sulla casella dopo", {"N0:5", "N1:5", "C2"}, "5" + VUOTE, "1100000000",
-             "5," + meno_uno(1), {"ripete"}},
-            {"5 ripetuto: la casella 0 non si controlla", {"N0:5", "N1:5", "C1"}, "5|5||||||||", "1110000000",
-             "5,5," + meno_uno(2), {}},
-            {"0 solo: accettato, Tab non controlla", {"N0:0<TAB>"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1),
+             "11|22|33|||||||",
+             "1111000000",
+             "11,22,33," + meno_uno(3),
              {}},
+            {"55 ripetuto: al rilascio della seconda cifra",
+             {"N0:55", "N1:55"},
+             "55" + VUOTE,
+             "1100000000",
+             "55," + meno_uno(1),
+             {"ripete"}},
+            {"5 ripetuto: al clic sulla casella dopo",
+             {"N0:5", "N1:5", "C2"},
+             "5" + VUOTE,
+             "1100000000",
+             "5," + meno_uno(1),
+             {"ripete"}},
+            {"5 ripetuto: la casella 0 non si controlla",
+             {"N0:5", "N1:5", "C1"},
+             "5|5||||||||",
+             "1110000000",
+             "5,5," + meno_uno(2),
+             {}},
+            {"0 solo: accettato, Tab non controlla", {"N0:0<TAB>"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {}},
             {"0 solo, poi clic sulla casella dopo", {"N0:0", "C1"}, VUOTE, "1000000000", meno_uno(0), {"1-90"}},
-            {"lettere e segni rifiutati", {"N0:a", "N0:,", "N0:.", "N0:-", "N0: ", "N0:<CTRLV>"}, VUOTE,
-             "1000000000", meno_uno(0), {"cifre", "cifre", "cifre", "cifre", "cifre", "cifre"}},
+            {"lettere e segni rifiutati",
+             {"N0:a", "N0:,", "N0:.", "N0:-", "N0: ", "N0:<CTRLV>"},
+             VUOTE,
+             "1000000000",
+             meno_uno(0),
+             {"cifre", "cifre", "cifre", "cifre", "cifre", "cifre"}},
             {"dopo una cifra, una lettera", {"N0:5x"}, "5" + VUOTE, "1100000000", "5," + meno_uno(1), {"cifre"}},
-            {"Backspace su 12 lascia 1", {"N0:12", "N1:3", "N0:<END><BS>"}, "1|3||||||||", "1110000000",
-             "1,3," + meno_uno(2), {}},
-            {"Backspace fino a svuotare chiude le caselle dopo", {"N0:12", "N1:3", "N0:<END><BS><BS>"}, VUOTE,
-             "1000000000", meno_uno(0), {}},
+            {"Backspace su 12 lascia 1",
+             {"N0:12", "N1:3", "N0:<END><BS>"},
+             "1|3||||||||",
+             "1110000000",
+             "1,3," + meno_uno(2),
+             {}},
+            {"Backspace fino a svuotare chiude le caselle dopo",
+             {"N0:12", "N1:3", "N0:<END><BS><BS>"},
+             VUOTE,
+             "1000000000",
+             meno_uno(0),
+             {}},
             {"Canc svuota senza KeyPress", {"N0:7", "N0:<HOME><DEL>"}, VUOTE, "1000000000", meno_uno(0), {}},
-            {"Invio arriva alla casella senza cambiarla", {"N0:5<ENTER>"}, "5" + VUOTE, "1100000000",
-             "5," + meno_uno(1), {}},
+            {"Invio arriva alla casella senza cambiarla",
+             {"N0:5<ENTER>"},
+             "5" + VUOTE,
+             "1100000000",
+             "5," + meno_uno(1),
+             {}},
             {"casella 9 riempita e svuotata: il suo numero torna libero",
              {"N0:10", "N1:11", "N2:12", "N3:13", "N4:14", "N5:15", "N6:16", "N7:17", "N8:18", "N9:19",
               "N9:<END><BS><BS>", "N8:<END><BS><BS>19"},
-             "10|11|12|13|14|15|16|17|19|", "1111111111", "10,11,12,13,14,15,16,17,19,-1,-1", {}},
-            {"una giocata senza numeri: due avvisi", {"B0"}, VUOTE, "1000000000", meno_uno(0),
+             "10|11|12|13|14|15|16|17|19|",
+             "1111111111",
+             "10,11,12,13,14,15,16,17,19,-1,-1",
+             {}},
+            {"una giocata senza numeri: due avvisi",
+             {"B0"},
+             VUOTE,
+             "1000000000",
+             meno_uno(0),
              {"nessun numero", "nessun numero"}},
         };
         for (const Voce voce : {Voce::Normale, Voce::Spiritosa, Voce::Muta}) {
@@ -216,11 +261,16 @@ private slots:
         QTest::addColumn<QString>("tasti");
         QTest::addColumn<QString>("puntata");
         QTest::addColumn<int>("rifiutati");
-        QTest::newRow("cifre") << "1500" << "1500" << 0;
-        QTest::newRow("molte cifre") << "99999999999999999999" << "99999999999999999999" << 0;
-        QTest::newRow("virgola e punto") << "12,5.5" << "1255" << 2;
-        QTest::newRow("lettere e segni") << "-3a+ " << "3" << 4;
-        QTest::newRow("Backspace e Invio") << "12<BS>4<ENTER>" << "14" << 0;
+        QTest::newRow("cifre") << "1500"
+                               << "1500" << 0;
+        QTest::newRow("molte cifre") << "99999999999999999999"
+                                     << "99999999999999999999" << 0;
+        QTest::newRow("virgola e punto") << "12,5.5"
+                                         << "1255" << 2;
+        QTest::newRow("lettere e segni") << "-3a+ "
+                                         << "3" << 4;
+        QTest::newRow("Backspace e Invio") << "12<BS>4<ENTER>"
+                                           << "14" << 0;
     }
     void puntate()
     {

@@ -4,8 +4,8 @@
 // file errors that must leave the game as it was.
 
 #include "game/form_gioco.h"
-#include "platform/qt/controlli.h"
 #include "platform/formato.h"
+#include "platform/qt/controlli.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
@@ -45,7 +45,7 @@ tipo_scheda biglietto(const QString &titolo, const QList<std::pair<int, std::int
         s.giocata[k] = 1;
         s.puntata[k] = Importo::daDecimillesimi(decimillesimi);
     }
-    s.puntata[4] = Importo::daIntero(100);   // Cinquina not played
+    s.puntata[4] = Importo::daIntero(100); // Cinquina not played
     return s;
 }
 
@@ -100,11 +100,16 @@ struct Partita {
     // Everything the player sees of the credit, the lists and the open set.
     QStringList vista() const
     {
-        return {formato_generale(modulo.punti),       QString::number(modulo.situazione),
-                form.lbl_punti->text(),               form.lbl_situazione->text(),
-                form.lbl_somma->text(),               form.windowTitle(),
-                titoli_della_lista(form.lst_esistenti).join('|'),   titoli_della_lista(form.lst_dagioca).join('|'),
-                form.lbl_filelottoschede->text(),     form.lbl_messaggio->text(),
+        return {formato_generale(modulo.punti),
+                QString::number(modulo.situazione),
+                form.lbl_punti->text(),
+                form.lbl_situazione->text(),
+                form.lbl_somma->text(),
+                form.windowTitle(),
+                titoli_della_lista(form.lst_esistenti).join('|'),
+                titoli_della_lista(form.lst_dagioca).join('|'),
+                form.lbl_filelottoschede->text(),
+                form.lbl_messaggio->text(),
                 modulo.file_schede};
     }
 };
@@ -118,8 +123,11 @@ class TestInsiemi : public QObject {
     QString percorso(const QString &nome) const { return m_dir.filePath(nome); }
 
 private slots:
-    void initTestCase() {
-        lotto_filtra_messaggi_della_piattaforma(); QVERIFY(m_dir.isValid()); }
+    void initTestCase()
+    {
+        lotto_filtra_messaggi_della_piattaforma();
+        QVERIFY(m_dir.isValid());
+    }
 
     // --- Loading -------------------------------------------------------------------
 
@@ -160,9 +168,9 @@ private slots:
 
     void carica_rimborsa_le_schedine_in_gioco_data()
     {
-        QTest::addColumn<QByteArray>("aperto");       // the set the tickets were moved from
+        QTest::addColumn<QByteArray>("aperto"); // the set the tickets were moved from
         QTest::addColumn<QStringList>("inGioco");
-        QTest::addColumn<qint64>("rimborso");         // ten-thousandths
+        QTest::addColumn<qint64>("rimborso"); // ten-thousandths
 
         const QByteArray tre = codificaTutti({T1, T2, T3});
         QTest::newRow("due schedine, 30") << tre << QStringList{"Prima", "Seconda"} << qint64(300000);
@@ -224,7 +232,7 @@ private slots:
 
     void carica_elenca_i_titoli_data()
     {
-        QTest::addColumn<QByteArray>("file");         // "<none>": the name does not exist yet
+        QTest::addColumn<QByteArray>("file"); // "<none>": the name does not exist yet
         QTest::addColumn<QStringList>("titoli");
 
         const QByteArray quarta = file_schede::codifica(biglietto(QStringLiteral("Quarta"), {}));
@@ -300,7 +308,7 @@ private slots:
         QFETCH(QString, voce);
         QFETCH(QStringList, suoni);
         const QString esistente = percorso(QStringLiteral("esistente_%1.slott").arg(voce));
-        scriviFile(esistente, QByteArray("x"));   // one byte is enough to ask
+        scriviFile(esistente, QByteArray("x")); // one byte is enough to ask
 
         Partita p(voce);
         p.crea({esistente, esistente}, {Risposta::No, Risposta::Si});
@@ -359,8 +367,8 @@ private slots:
         QTest::addColumn<QStringList>("suoni");
         QTest::addColumn<int>("messaggi");
         QTest::newRow("voce normale") << "normale" << QStringList{CLICK, SUONI + "Lotto\\file_aperto.wav"} << 0;
-        QTest::newRow("voce spiritosa")
-            << "spiritosa" << QStringList{CLICK, SUONI + "Aggiunte\\Spiritose\\file_aperto.wav"} << 0;
+        QTest::newRow("voce spiritosa") << "spiritosa"
+                                        << QStringList{CLICK, SUONI + "Aggiunte\\Spiritose\\file_aperto.wav"} << 0;
         QTest::newRow("suoni spenti") << "spenti" << QStringList() << 1;
     }
 
@@ -380,7 +388,7 @@ private slots:
 
         p.crea({nuovo});
 
-        QCOMPARE(p.finta.dialoghi.dialoghiFile.size(), 1);   // the name is chosen first
+        QCOMPARE(p.finta.dialoghi.dialoghiFile.size(), 1); // the name is chosen first
         QCOMPARE(p.finta.audio.suonati, suoni);
         QCOMPARE(p.finta.dialoghi.messaggi.size(), messaggi);
         if (messaggi == 1) {
@@ -398,18 +406,30 @@ private slots:
     void errori_dei_file_data()
     {
         QTest::addColumn<QString>("azione");
-        QTest::addColumn<QString>("scelto");       // relative to the test folder
-        QTest::addColumn<QString>("inErrore");     // the file the box names
+        QTest::addColumn<QString>("scelto");   // relative to the test folder
+        QTest::addColumn<QString>("inErrore"); // the file the box names
         QTest::addColumn<QString>("motivo");
 
-        QTest::newRow("carica da una cartella mancante")
-            << "carica" << "manca/insieme.slott" << "manca/insieme.slott" << "File o directory non esistente";
-        QTest::newRow("carica una cartella") << "carica" << "cartella" << "cartella" << "È una directory";
-        QTest::newRow("carica con l'insieme aperto divenuto illeggibile")
-            << "carica_aperto_illeggibile" << "mai_creato.slott" << "aperto.slott" << "È una directory";
-        QTest::newRow("crea in una cartella mancante")
-            << "crea" << "manca/nuovo.slott" << "manca/nuovo.slott" << "File o directory non esistente";
-        QTest::newRow("crea su una cartella") << "crea" << "cartella" << "cartella" << "È una directory";
+        QTest::newRow("carica da una cartella mancante") << "carica"
+                                                         << "manca/insieme.slott"
+                                                         << "manca/insieme.slott"
+                                                         << "File o directory non esistente";
+        QTest::newRow("carica una cartella") << "carica"
+                                             << "cartella"
+                                             << "cartella"
+                                             << "È una directory";
+        QTest::newRow("carica con l'insieme aperto divenuto illeggibile") << "carica_aperto_illeggibile"
+                                                                          << "mai_creato.slott"
+                                                                          << "aperto.slott"
+                                                                          << "È una directory";
+        QTest::newRow("crea in una cartella mancante") << "crea"
+                                                       << "manca/nuovo.slott"
+                                                       << "manca/nuovo.slott"
+                                                       << "File o directory non esistente";
+        QTest::newRow("crea su una cartella") << "crea"
+                                              << "cartella"
+                                              << "cartella"
+                                              << "È una directory";
     }
 
     void errori_dei_file()

@@ -27,7 +27,6 @@ namespace {
 
 const QString CLICK = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\click.wav");
 
-
 // A ticket with the given bets: bet k (1..5) played when its flag is 1; its
 // stake stored whatever the flag.
 tipo_scheda biglietto(const QString &t, const QList<int> &giocata, const QList<double> &puntata)
@@ -92,7 +91,6 @@ struct Tavolo : FinestraSulLotto {
     }
 };
 
-
 } // namespace
 
 class TestListe : public QObject {
@@ -102,14 +100,17 @@ class TestListe : public QObject {
     QString percorso(const QString &nome) const { return m_cartella.filePath(nome); }
 
 private slots:
-    void initTestCase() {
-        lotto_filtra_messaggi_della_piattaforma(); QVERIFY(m_cartella.isValid()); }
+    void initTestCase()
+    {
+        lotto_filtra_messaggi_della_piattaforma();
+        QVERIFY(m_cartella.isValid());
+    }
 
     void credito_al_limite_data()
     {
-        QTest::addColumn<bool>("tutte");     // ">>" rather than ">"
-        QTest::addColumn<bool>("eccesso");   // the batch costs one point more than the credit
-        QTest::addColumn<int>("voce");       // 0 sounds off, 1 normal, 2 witty
+        QTest::addColumn<bool>("tutte");   // ">>" rather than ">"
+        QTest::addColumn<bool>("eccesso"); // the batch costs one point more than the credit
+        QTest::addColumn<int>("voce");     // 0 sounds off, 1 normal, 2 witty
         const char *voci[3] = {"suoni spenti", "voce normale", "voce spiritosa"};
         for (const bool tutte : {true, false})
             for (const bool eccesso : {false, true})
@@ -130,9 +131,9 @@ private slots:
         // Only the played bets count: the other stored stakes, and a flag
         // other than 1, add nothing. The third ticket costs nothing.
         const QString file = percorso(QStringLiteral("limite.slott"));
-        scriviInsieme(file, {biglietto("Primo", {1, 0, 1, -1, 0}, {4000.5, 99, 1999.5, 77, 55}),
-                             biglietto("Secondo", {1, 2}, {eccesso ? 4001.0 : 4000.0, 500}),
-                             biglietto("Terzo", {1}, {0})});
+        scriviInsieme(file,
+                      {biglietto("Primo", {1, 0, 1, -1, 0}, {4000.5, 99, 1999.5, 77, 55}),
+                       biglietto("Secondo", {1, 2}, {eccesso ? 4001.0 : 4000.0, 500}), biglietto("Terzo", {1}, {0})});
         Tavolo t;
         t.carica(file);
         if (voce == 0)
@@ -148,7 +149,8 @@ private slots:
         const QStringList suonoClick = voce == 0 ? QStringList() : QStringList{"click.wav"};
         if (!eccesso) {
             t.verificaCredito("0", "10000");
-            QCOMPARE(t.inGioco(), titoli20(tutte ? QStringList{"Primo", "Secondo", "Terzo"} : QStringList{"Primo", "Secondo"}));
+            QCOMPARE(t.inGioco(),
+                     titoli20(tutte ? QStringList{"Primo", "Secondo", "Terzo"} : QStringList{"Primo", "Secondo"}));
             QCOMPARE(t.esistenti(), tutte ? QStringList() : titoli20({"Terzo"}));
             QCOMPARE(t.finta.audio.nomiSuonati(), suonoClick);
             QVERIFY(t.finta.dialoghi.messaggi.isEmpty());
@@ -170,7 +172,7 @@ private slots:
         } else {
             QCOMPARE(t.finta.audio.suonati,
                      QStringList({CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_punti_insufficienti.wav"
-                                                         : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\punti_4.wav"}));
+                                                   : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\punti_4.wav"}));
             QVERIFY(t.finta.dialoghi.messaggi.isEmpty());
         }
     }
@@ -316,13 +318,13 @@ private slots:
 
     void titolo_del_record_data()
     {
-        QTest::addColumn<QStringList>("titoli");      // the records, in order, each an Estratto
+        QTest::addColumn<QStringList>("titoli"); // the records, in order, each an Estratto
         QTest::addColumn<QList<double>>("poste");
-        QTest::addColumn<int>("selezionata");          // moved first with ">", then ">>" moves the rest
-        QTest::addColumn<QStringList>("restano");      // "Schede Esistenti" after ">"
-        QTest::addColumn<QStringList>("dopoUna");      // credit and total after ">"
-        QTest::addColumn<QStringList>("inGioco");      // "Schede Giocate" after ">>"
-        QTest::addColumn<QStringList>("dopoTutte");    // credit and total after ">>"
+        QTest::addColumn<int>("selezionata");       // moved first with ">", then ">>" moves the rest
+        QTest::addColumn<QStringList>("restano");   // "Schede Esistenti" after ">"
+        QTest::addColumn<QStringList>("dopoUna");   // credit and total after ">"
+        QTest::addColumn<QStringList>("inGioco");   // "Schede Giocate" after ">>"
+        QTest::addColumn<QStringList>("dopoTutte"); // credit and total after ">>"
 
         // Two records with one title: every entry with that title costs the
         // first record's stake, and only the selected one of two equal entries moves.
@@ -331,9 +333,9 @@ private slots:
             << QStringList{"9990", "10"} << QStringList{"A", "A", "B"} << QStringList{"9979", "11"};
         // The title must match to the last blank: the leading blanks of a
         // stored title count, so each entry costs the stake of its own record.
-        QTest::newRow("blank davanti")
-            << QStringList{" A", "A", "  A"} << QList<double>{50, 10, 7} << 1 << QStringList{" A", "  A"}
-            << QStringList{"9990", "10"} << QStringList{"A", " A", "  A"} << QStringList{"9933", "57"};
+        QTest::newRow("blank davanti") << QStringList{" A", "A", "  A"} << QList<double>{50, 10, 7} << 1
+                                       << QStringList{" A", "  A"} << QStringList{"9990", "10"}
+                                       << QStringList{"A", " A", "  A"} << QStringList{"9933", "57"};
     }
 
     // Each entry costs the stake of the first record whose title equals it

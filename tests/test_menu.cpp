@@ -145,9 +145,10 @@ private slots:
         QCOMPARE(g.form.mnu_cmd_spirito->text(), QStringLiteral("Suoni normali"));
 
         g.scegli(QStringLiteral("SN"));
-        QCOMPARE(g.udito(), (QStringList{CLICK, QStringLiteral("Lotto\\inizio_programma.wav"),
-                                         QStringLiteral("Aggiunte\\Spiritose\\il lotto quando vuoi da normalizzare.wav"),
-                                         QStringLiteral("Lotto\\nuova_partita.wav")}));
+        QCOMPARE(g.udito(),
+                 (QStringList{CLICK, QStringLiteral("Lotto\\inizio_programma.wav"),
+                              QStringLiteral("Aggiunte\\Spiritose\\il lotto quando vuoi da normalizzare.wav"),
+                              QStringLiteral("Lotto\\nuova_partita.wav")}));
         g.finta.audio.azzera();
         g.scegli(QStringLiteral("E"));
         QCOMPARE(g.udito(), (QStringList{CLICK, NOOO, NON_USCIRE, FINE}));

@@ -29,7 +29,6 @@ namespace {
 
 const QString SET = QStringLiteral("insieme.slott");
 
-
 const tipo_scheda A = scheda_di_prova(QStringLiteral("Alfa"), {5, 17, 44}, {0, 7}, {{0, 10000}, {2, 30000}});
 const tipo_scheda B = scheda_di_prova(QStringLiteral("Beta"), {1, 2}, {10}, {{1, 20000}});
 const tipo_scheda C = scheda_di_prova(QStringLiteral("Gamma"), {9}, {4}, {{0, 50000}});
@@ -69,19 +68,36 @@ private slots:
         QTest::addColumn<QString>("giocate");
         QTest::addColumn<QString>("offerte");
         QTest::addColumn<QString>("puntate");
-        QTest::newRow("tre numeri, Estratto e Terno")
-            << A << "5|17|44|||||||" << "1110000000" << "10000001000" << "11111111111" << "10100" << "11100"
-            << "1||3||";
-        QTest::newRow("TUTTE: le dieci spente e vuote")
-            << B << "1|2||||||||" << "1100000000" << "00000000001" << "00000000001" << "01000" << "11000"
-            << "|2|||";
+        QTest::newRow("tre numeri, Estratto e Terno") << A << "5|17|44|||||||"
+                                                      << "1110000000"
+                                                      << "10000001000"
+                                                      << "11111111111"
+                                                      << "10100"
+                                                      << "11100"
+                                                      << "1||3||";
+        QTest::newRow("TUTTE: le dieci spente e vuote") << B << "1|2||||||||"
+                                                        << "1100000000"
+                                                        << "00000000001"
+                                                        << "00000000001"
+                                                        << "01000"
+                                                        << "11000"
+                                                        << "|2|||";
         QTest::newRow("uno 0 fra i numeri: casella vuota e spenta")
-            << scheda_di_prova("Buco", {8, 0, 12}, {1}, {{1, 10000}}) << "8||12|||||||" << "1010000000" << "01000000000"
-            << "11111111111" << "01000" << "11000" << "|1|||";
+            << scheda_di_prova("Buco", {8, 0, 12}, {1}, {{1, 10000}}) << "8||12|||||||"
+            << "1010000000"
+            << "01000000000"
+            << "11111111111"
+            << "01000"
+            << "11000"
+            << "|1|||";
         // Ambo played on one number: enabled after its value is set.
-        QTest::newRow("Ambo con un solo numero")
-            << scheda_di_prova("Solo", {7}, {2}, {{1, 40000}}) << "7|||||||||" << "1000000000" << "00100000000"
-            << "11111111111" << "01000" << "11000" << "|4|||";
+        QTest::newRow("Ambo con un solo numero") << scheda_di_prova("Solo", {7}, {2}, {{1, 40000}}) << "7|||||||||"
+                                                 << "1000000000"
+                                                 << "00100000000"
+                                                 << "11111111111"
+                                                 << "01000"
+                                                 << "11000"
+                                                 << "|4|||";
     }
 
     // The copy into the editor, each step raising the editor's handlers
@@ -152,14 +168,14 @@ private slots:
 
     void numero_del_record_data()
     {
-        QTest::addColumn<QList<tipo_scheda>>("schede");    // the set at the double click
-        QTest::addColumn<QList<tipo_scheda>>("dopo");      // the set at "Modifica"
+        QTest::addColumn<QList<tipo_scheda>>("schede"); // the set at the double click
+        QTest::addColumn<QList<tipo_scheda>>("dopo");   // the set at "Modifica"
         QTest::addColumn<int>("riga");
         QTest::addColumn<int>("record");
         const tipo_scheda conSpazi = scheda_di_prova("  Alfa", {3}, {0}, {{0, 10000}});
         QTest::newRow("il primo di due") << QList<tipo_scheda>{C, A, A} << QList<tipo_scheda>{C, A, A} << 2 << 2;
-        QTest::newRow("spazi davanti: uguale rifilato") << QList<tipo_scheda>{C, conSpazi, A}
-                                                        << QList<tipo_scheda>{C, conSpazi, A} << 2 << 2;
+        QTest::newRow("spazi davanti: uguale rifilato")
+            << QList<tipo_scheda>{C, conSpazi, A} << QList<tipo_scheda>{C, conSpazi, A} << 2 << 2;
         QTest::newRow("insieme svuotato: 1") << QList<tipo_scheda>{A} << QList<tipo_scheda>{} << 0 << 1;
         QTest::newRow("nessuno dei tre: 4") << QList<tipo_scheda>{A} << QList<tipo_scheda>{B, C, B} << 0 << 4;
     }

@@ -12,13 +12,13 @@
 namespace {
 
 // Exact comparison of doubles: QCOMPARE would accept a near miss.
-#define VERIFICA_DOUBLE_ESATTO(ottenuto, atteso)                                                                      \
-    do {                                                                                                              \
-        const double o_ = (ottenuto);                                                                                 \
-        const double a_ = (atteso);                                                                                   \
-        char testo_[128];                                                                                             \
-        std::snprintf(testo_, sizeof testo_, "got %.17g, expected %.17g", o_, a_);                                    \
-        QVERIFY2(o_ == a_, testo_);                                                                                   \
+#define VERIFICA_DOUBLE_ESATTO(ottenuto, atteso)                                                                       \
+    do {                                                                                                               \
+        const double o_ = (ottenuto);                                                                                  \
+        const double a_ = (atteso);                                                                                    \
+        char testo_[128];                                                                                              \
+        std::snprintf(testo_, sizeof testo_, "got %.17g, expected %.17g", o_, a_);                                     \
+        QVERIFY2(o_ == a_, testo_);                                                                                    \
     } while (false)
 
 std::int64_t binomiale(int n, int k)
@@ -109,13 +109,13 @@ private slots:
     void calcola_vincita_data()
     {
         QTest::addColumn<int>("numeri");
-        QTest::addColumn<QList<int>>("giocate");      // bets played, 1 Estratto .. 5 Cinquina
-        QTest::addColumn<qint64>("puntata");          // ten-thousandths
+        QTest::addColumn<QList<int>>("giocate"); // bets played, 1 Estratto .. 5 Cinquina
+        QTest::addColumn<qint64>("puntata");     // ten-thousandths
         QTest::addColumn<int>("indovinati");
         QTest::addColumn<int>("ruote");
         QTest::addColumn<int>("ruota");
         QTest::addColumn<double>("atteso");
-        QTest::addColumn<QStringList>("vincenti");    // the bets that won, in order
+        QTest::addColumn<QStringList>("vincenti"); // the bets that won, in order
 
         const qint64 uno = 10000;
         QTest::newRow("estratto") << 1 << QList<int>{1} << uno << 1 << 1 << 0 << 11.2 << QStringList{"Estratto"};
@@ -123,32 +123,32 @@ private slots:
             << 1 << QList<int>{1} << 45 * uno << 1 << 1 << 0 << 503.99999999999994 << QStringList{"Estratto"};
         QTest::newRow("ambo e terno") << 5 << QList<int>{2, 3} << 10 * uno << 3 << 1 << 2 << 45000.0
                                       << QStringList{"Ambo", "Terno"};
-        QTest::newRow("ambo e terno su TUTTE") << 5 << QList<int>{2, 3} << 10 * uno << 3 << 10 << 9 << 4500.0
-                                               << QStringList{"Ambo", "Terno"};
-        QTest::newRow("cinque giocate, due punti") << 5 << QList<int>{1, 2, 3, 4, 5} << uno << 2 << 1 << 1 << 261.0
-                                                   << QStringList{"Estratto", "Ambo"};
+        QTest::newRow("ambo e terno su TUTTE")
+            << 5 << QList<int>{2, 3} << 10 * uno << 3 << 10 << 9 << 4500.0 << QStringList{"Ambo", "Terno"};
+        QTest::newRow("cinque giocate, due punti")
+            << 5 << QList<int>{1, 2, 3, 4, 5} << uno << 2 << 1 << 1 << 261.0 << QStringList{"Estratto", "Ambo"};
         QTest::newRow("ambo con un punto") << 2 << QList<int>{2} << uno << 1 << 1 << 0 << 0.0 << QStringList{};
         QTest::newRow("estratto non giocato") << 1 << QList<int>{2} << uno << 1 << 1 << 0 << 0.0 << QStringList{};
         QTest::newRow("puntata zero") << 1 << QList<int>{1} << qint64(0) << 1 << 1 << 3 << 0.0
                                       << QStringList{"Estratto"};
-        QTest::newRow("cinquina su dieci") << 10 << QList<int>{5} << uno << 5 << 1 << 4 << 999986.3999999999
-                                           << QStringList{"Cinquina"};
+        QTest::newRow("cinquina su dieci")
+            << 10 << QList<int>{5} << uno << 5 << 1 << 4 << 999986.3999999999 << QStringList{"Cinquina"};
         QTest::newRow("ambo su otto") << 8 << QList<int>{2} << uno << 2 << 1 << 5 << 249.20000000000002
                                       << QStringList{"Ambo"};
-        QTest::newRow("terno su dieci paga 4248") << 10 << QList<int>{3} << uno << 3 << 1 << 6 << 4248.0
-                                                  << QStringList{"Terno"};
-        QTest::newRow("terno su dieci, puntata 7") << 10 << QList<int>{3} << 7 * uno << 3 << 1 << 6
-                                                   << 29735.999999999996 << QStringList{"Terno"};
-        QTest::newRow("terno su nove, 50.59") << 9 << QList<int>{3} << uno << 3 << 1 << 8 << 4249.56
-                                              << QStringList{"Terno"};
+        QTest::newRow("terno su dieci paga 4248")
+            << 10 << QList<int>{3} << uno << 3 << 1 << 6 << 4248.0 << QStringList{"Terno"};
+        QTest::newRow("terno su dieci, puntata 7")
+            << 10 << QList<int>{3} << 7 * uno << 3 << 1 << 6 << 29735.999999999996 << QStringList{"Terno"};
+        QTest::newRow("terno su nove, 50.59")
+            << 9 << QList<int>{3} << uno << 3 << 1 << 8 << 4249.56 << QStringList{"Terno"};
         // 0.0003 x 80000 is exactly 24 in fixed point; in doubles it would
         // be 23.999999999999996 and credit 23.
-        QTest::newRow("quaterna intera in virgola fissa") << 4 << QList<int>{4} << qint64(3) << 4 << 1 << 7 << 24.0
-                                                          << QStringList{"Quaterna"};
-        QTest::newRow("ambo intero in virgola fissa") << 2 << QList<int>{2} << qint64(7777) << 2 << 1 << 7 << 194.425
-                                                      << QStringList{"Ambo"};
-        QTest::newRow("cinquina su sette, 47619") << 7 << QList<int>{5} << 15 * uno / 10 << 5 << 1 << 8 << 1499998.5
-                                                  << QStringList{"Cinquina"};
+        QTest::newRow("quaterna intera in virgola fissa")
+            << 4 << QList<int>{4} << qint64(3) << 4 << 1 << 7 << 24.0 << QStringList{"Quaterna"};
+        QTest::newRow("ambo intero in virgola fissa")
+            << 2 << QList<int>{2} << qint64(7777) << 2 << 1 << 7 << 194.425 << QStringList{"Ambo"};
+        QTest::newRow("cinquina su sette, 47619")
+            << 7 << QList<int>{5} << 15 * uno / 10 << 5 << 1 << 8 << 1499998.5 << QStringList{"Cinquina"};
         // The order of the steps changes the credit once the division by the
         // wheels leaves a fraction: times the combinations before dividing
         // gives 159998.99999999997, which credits 159998.
@@ -159,20 +159,18 @@ private slots:
         // give 15177 or a hair above it.
         QTest::newRow("terno su nove, sette ruote: 15176")
             << 9 << QList<int>{3} << 25 * uno << 3 << 7 << 3 << 15176.999999999998 << QStringList{"Terno"};
-        QTest::newRow("ultima giocata oltre i suoi punti") << 2 << QList<int>{1, 2} << uno << 3 << 1 << 0 << 5.6 * 2
-                                                           << QStringList{"Estratto"};
+        QTest::newRow("ultima giocata oltre i suoi punti")
+            << 2 << QList<int>{1, 2} << uno << 3 << 1 << 0 << 5.6 * 2 << QStringList{"Estratto"};
         QTest::newRow("zero numeri") << 0 << QList<int>{1} << uno << 1 << 1 << 0 << 0.0 << QStringList{};
         QTest::newRow("undici numeri") << 11 << QList<int>{1} << uno << 1 << 1 << 0 << 0.0 << QStringList{};
         QTest::newRow("nessuna ruota") << 1 << QList<int>{1} << uno << 1 << 0 << 0 << 0.0 << QStringList{};
         // Beyond the 64-bit fixed point: the product must not wrap around.
-        QTest::newRow("puntata enorme per un milione") << 5 << QList<int>{5} << qint64(10000000000000000) << 5 << 1
-                                                       << 0 << 1e18 << QStringList{"Cinquina"};
-        QTest::newRow("puntata massima per un milione")
-            << 5 << QList<int>{5} << std::numeric_limits<qint64>::max() << 5 << 1 << 0 << 9.223372036854776e+20
-            << QStringList{"Cinquina"};
-        QTest::newRow("puntata minima per un milione")
-            << 5 << QList<int>{5} << std::numeric_limits<qint64>::min() << 5 << 1 << 0 << -9.223372036854776e+20
-            << QStringList{"Cinquina"};
+        QTest::newRow("puntata enorme per un milione")
+            << 5 << QList<int>{5} << qint64(10000000000000000) << 5 << 1 << 0 << 1e18 << QStringList{"Cinquina"};
+        QTest::newRow("puntata massima per un milione") << 5 << QList<int>{5} << std::numeric_limits<qint64>::max() << 5
+                                                        << 1 << 0 << 9.223372036854776e+20 << QStringList{"Cinquina"};
+        QTest::newRow("puntata minima per un milione") << 5 << QList<int>{5} << std::numeric_limits<qint64>::min() << 5
+                                                       << 1 << 0 << -9.223372036854776e+20 << QStringList{"Cinquina"};
     }
 
     // The exact amount, each step rounded to a double in its order, and the

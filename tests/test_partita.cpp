@@ -27,8 +27,8 @@ namespace {
 // A record as the test expects it on disk.
 struct Atteso {
     QByteArray titolo;
-    QList<int> ruote;      // the checked wheels, 10 for "TUTTE"
-    QList<int> numeri;     // slots 0..9
+    QList<int> ruote;                      // the checked wheels, 10 for "TUTTE"
+    QList<int> numeri;                     // slots 0..9
     QList<std::pair<int, qint64>> giocate; // bet, stake in ten-thousandths
 };
 
@@ -205,7 +205,8 @@ private slots:
         b.finta.caso.fornisciNumeri(estrazione({{0, {3, 14, 15}}, {9, {7}}}));
         b.azzera();
         Banco::clicca(b.form.cmd_gioca);
-        QCOMPARE(b.suonati(), QStringList({"click.wav", "estratto_bari.wav", "terno_bari.wav", "estratto_venezia.wav"}));
+        QCOMPARE(b.suonati(),
+                 QStringList({"click.wav", "estratto_bari.wav", "terno_bari.wav", "estratto_venezia.wav"}));
         QCOMPARE(b.form.lbl_vincita->text(), QStringLiteral("21399"));
         credito(QStringLiteral("31340"));
         QCOMPARE(b.form.lst_dagioca->count(), 0);

@@ -146,7 +146,7 @@ private:
 class Generatore {
 public:
     explicit Generatore(quint64 seme) : m_gen(seme) {}
-    int fino_a(int n) { return int(m_gen() % quint64(n)); }     // 0..n-1
+    int fino_a(int n) { return int(m_gen() % quint64(n)); } // 0..n-1
     bool probabile(int percento) { return fino_a(100) < percento; }
     // Uniform in [0, 1), 24 bits as a float holds them.
     float unitario() { return float(m_gen() >> 40) / float(1 << 24); }
@@ -166,7 +166,8 @@ class DialoghiCasuali : public piattaforma::Dialoghi {
 public:
     DialoghiCasuali(Generatore &g, QStringList percorsi) : m_g(g), m_percorsi(std::move(percorsi)) {}
 
-    piattaforma::Risposta messaggio(const QString &testo, piattaforma::Pulsanti pulsanti, const QString &titolo) override
+    piattaforma::Risposta messaggio(const QString &testo, piattaforma::Pulsanti pulsanti,
+                                    const QString &titolo) override
     {
         ultimi.append(titolo + QStringLiteral(": ") + testo);
         ++perTesto[testo.left(30)];
@@ -190,8 +191,8 @@ public:
         return m_percorsi.at(2 + m_g.fino_a(int(m_percorsi.size()) - 2));
     }
 
-    QStringList ultimi;            // the boxes of the current action
-    QMap<QString, int> perTesto;   // every box shown, by the start of its text
+    QStringList ultimi;          // the boxes of the current action
+    QMap<QString, int> perTesto; // every box shown, by the start of its text
 
 private:
     Generatore &m_g;
@@ -393,7 +394,7 @@ private:
 void scrivi_gli_insiemi(const QStringList &insiemi)
 {
     QList<tipo_scheda> schede;
-    const int numeri[8][3] = {{5, 17, 44}, {1, 2, 0}, {90, 0, 0}, {3, 33, 63},
+    const int numeri[8][3] = {{5, 17, 44}, {1, 2, 0},   {90, 0, 0}, {3, 33, 63},
                               {8, 9, 10},  {70, 71, 0}, {12, 0, 0}, {45, 46, 0}};
     for (int t = 0; t < 8; ++t) {
         tipo_scheda s;
@@ -552,8 +553,9 @@ private:
     void riga_a_caso(QListWidget *lista, const QString &nome)
     {
         const int riga = m_g.fino_a(lista->count());
-        const Qt::KeyboardModifiers tasto =
-            m_g.probabile(60) ? Qt::NoModifier : (m_g.probabile(50) ? Qt::ControlModifier : Qt::ShiftModifier);
+        const Qt::KeyboardModifiers tasto = m_g.probabile(60)
+                                                ? Qt::NoModifier
+                                                : (m_g.probabile(50) ? Qt::ControlModifier : Qt::ShiftModifier);
         descrivi(QStringLiteral("click on row %1 of %2 (modifiers %3)").arg(riga).arg(nome).arg(int(tasto)));
         attiva(lista);
         QTest::mouseClick(lista->viewport(), Qt::LeftButton, tasto, lista->visualItemRect(lista->item(riga)).center());
@@ -603,7 +605,8 @@ private:
             {5, [this] { return m_f.lst_esistenti->isVisible(); },
              [this] {
                  const bool su = m_g.probabile(50);
-                 descrivi(QStringLiteral("arrow %1 in Schede Esistenti").arg(su ? QStringLiteral("up") : QStringLiteral("down")));
+                 descrivi(QStringLiteral("arrow %1 in Schede Esistenti")
+                              .arg(su ? QStringLiteral("up") : QStringLiteral("down")));
                  attiva(m_f.lst_esistenti);
                  m_f.lst_esistenti->setFocus(Qt::TabFocusReason);
                  QTest::keyClick(m_f.lst_esistenti, su ? Qt::Key_Up : Qt::Key_Down);
@@ -624,10 +627,26 @@ private:
                  attiva(m_f.VScroll);
                  QTest::keyClick(m_f.VScroll, m_g.probabile(50) ? Qt::Key_PageDown : Qt::Key_PageUp);
              }},
-            {1, [] { return true; }, [this] { descrivi(QStringLiteral("menu Nuova partita")); m_f.mnu_file_newgame->trigger(); }},
-            {1, [] { return true; }, [this] { descrivi(QStringLiteral("menu sounds")); m_f.mnu_cmd_suoni->trigger(); }},
-            {1, [] { return true; }, [this] { descrivi(QStringLiteral("menu witty sounds")); m_f.mnu_cmd_spirito->trigger(); }},
-            {1, [] { return true; }, [this] { descrivi(QStringLiteral("menu File > Esci")); m_f.cmd_esci->trigger(); }},
+            {1, [] { return true; },
+             [this] {
+                 descrivi(QStringLiteral("menu Nuova partita"));
+                 m_f.mnu_file_newgame->trigger();
+             }},
+            {1, [] { return true; },
+             [this] {
+                 descrivi(QStringLiteral("menu sounds"));
+                 m_f.mnu_cmd_suoni->trigger();
+             }},
+            {1, [] { return true; },
+             [this] {
+                 descrivi(QStringLiteral("menu witty sounds"));
+                 m_f.mnu_cmd_spirito->trigger();
+             }},
+            {1, [] { return true; },
+             [this] {
+                 descrivi(QStringLiteral("menu File > Esci"));
+                 m_f.cmd_esci->trigger();
+             }},
         };
     }
 
@@ -662,14 +681,30 @@ private:
                  else
                      clic(casella, QStringLiteral("the closed stake box %1").arg(k));
              }},
-            {20, aperto, [this] { const int k = m_g.fino_a(10); clic(editor().txt_num[size_t(k)], QStringLiteral("number box %1").arg(k)); }},
-            {50, aperto, [this] { const int k = m_g.fino_a(5); clic(editor().chk_giocata[size_t(k)], QStringLiteral("bet %1").arg(k)); }},
-            {50, aperto, [this] { const int k = m_g.fino_a(11); clic(editor().chk_ruote[size_t(k)], QStringLiteral("wheel %1").arg(k)); }},
+            {20, aperto,
+             [this] {
+                 const int k = m_g.fino_a(10);
+                 clic(editor().txt_num[size_t(k)], QStringLiteral("number box %1").arg(k));
+             }},
+            {50, aperto,
+             [this] {
+                 const int k = m_g.fino_a(5);
+                 clic(editor().chk_giocata[size_t(k)], QStringLiteral("bet %1").arg(k));
+             }},
+            {50, aperto,
+             [this] {
+                 const int k = m_g.fino_a(11);
+                 clic(editor().chk_ruote[size_t(k)], QStringLiteral("wheel %1").arg(k));
+             }},
             {5, aperto, [this] { clic(editor().cmd_selez, QStringLiteral("Seleziona tutto")); }},
             {5, aperto, [this] { clic(editor().cmd_pulisci, QStringLiteral("Pulisci scheda")); }},
             {30, aperto, [this] { clic(editor().cmd_salvasche, QStringLiteral("Salva schedina")); }},
             {5, aperto, [this] { clic(editor().cmd_esci, QStringLiteral("the editor's Esci")); }},
-            {3, aperto, [this] { descrivi(QStringLiteral("the editor's close button")); editor().close(); }},
+            {3, aperto,
+             [this] {
+                 descrivi(QStringLiteral("the editor's close button"));
+                 editor().close();
+             }},
         };
     }
 
@@ -680,8 +715,13 @@ private:
             {40, [this] { return visore_visibile() && visore().cmd_modifica->isVisible(); },
              [this] { clic(visore().cmd_modifica, QStringLiteral("Modifica")); }},
             {10, aperto, [this] { clic(visore().cmd_esci1, QStringLiteral("the viewer's Esci")); }},
-            {10, aperto, [this] { clic(visore().txt_num1[size_t(m_g.fino_a(10))], QStringLiteral("a number of the viewer")); }},
-            {3, aperto, [this] { descrivi(QStringLiteral("the viewer's close button")); visore().close(); }},
+            {10, aperto,
+             [this] { clic(visore().txt_num1[size_t(m_g.fino_a(10))], QStringLiteral("a number of the viewer")); }},
+            {3, aperto,
+             [this] {
+                 descrivi(QStringLiteral("the viewer's close button"));
+                 visore().close();
+             }},
         };
     }
 
@@ -691,7 +731,7 @@ private:
     DialoghiCasuali &m_dialoghi;
     std::vector<Azione> m_catalogo;
     long m_indice = 0;
-    QString m_azione;          // what the current action does
+    QString m_azione;              // what the current action does
     std::deque<QString> m_traccia; // the last actions, numbered
 };
 
@@ -720,8 +760,8 @@ void TestPartitaCasuale::partita()
 {
     const quint64 seme = dall_ambiente("LOTTO_PARTITA_SEME", SEME_PREDEFINITO);
     const long azioni = long(dall_ambiente("LOTTO_PARTITA_AZIONI", AZIONI_PREDEFINITE));
-    qInfo("seed %llu, %ld actions (LOTTO_PARTITA_SEME, LOTTO_PARTITA_AZIONI)",
-          static_cast<unsigned long long>(seme), azioni);
+    qInfo("seed %llu, %ld actions (LOTTO_PARTITA_SEME, LOTTO_PARTITA_AZIONI)", static_cast<unsigned long long>(seme),
+          azioni);
 
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());
@@ -731,8 +771,9 @@ void TestPartitaCasuale::partita()
     const QStringList insiemi = {cartella.filePath(QStringLiteral("uno.slott")),
                                  cartella.filePath(QStringLiteral("due.slott")),
                                  cartella.filePath(QStringLiteral("tre.slott"))};
-    const QStringList offerti = insiemi + QStringList{cartella.filePath(QStringLiteral("manca/quattro.slott")),
-                                                      cartella.filePath(QStringLiteral("cartella.slott"))};
+    const QStringList offerti = insiemi
+                                + QStringList{cartella.filePath(QStringLiteral("manca/quattro.slott")),
+                                              cartella.filePath(QStringLiteral("cartella.slott"))};
     scrivi_gli_insiemi(insiemi);
 
     Generatore g(seme);

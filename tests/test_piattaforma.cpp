@@ -3,8 +3,8 @@
 // language), the common dialog's file name, twips.
 
 #include "platform/controllo_multimediale.h"
-#include "platform/qt/dialoghi_qt.h"
 #include "platform/dialogo_comune.h"
+#include "platform/qt/dialoghi_qt.h"
 #include "platform/qt/twips.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
@@ -139,9 +139,12 @@ private slots:
     {
         QTest::addColumn<QString>("filtro");
         QTest::addColumn<QString>("atteso");
-        QTest::newRow("one pair, trailing bar") << "Lotto files (*.slott)|*.slott|" << "Lotto files (*.slott)";
-        QTest::newRow("pattern not named") << "Schede|*.slott;*.bak" << "Schede (*.slott *.bak)";
-        QTest::newRow("two pairs") << "Lotto files (*.slott)|*.slott|Tutti (*.*)|*.*" << "Lotto files (*.slott);;Tutti (*.*)";
+        QTest::newRow("one pair, trailing bar") << "Lotto files (*.slott)|*.slott|"
+                                                << "Lotto files (*.slott)";
+        QTest::newRow("pattern not named") << "Schede|*.slott;*.bak"
+                                           << "Schede (*.slott *.bak)";
+        QTest::newRow("two pairs") << "Lotto files (*.slott)|*.slott|Tutti (*.*)|*.*"
+                                   << "Lotto files (*.slott);;Tutti (*.*)";
     }
     void filtri_nel_modo_di_qt()
     {

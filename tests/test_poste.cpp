@@ -56,28 +56,23 @@ private slots:
 
     void somma_data()
     {
-        QTest::addColumn<QString>("contenuto");       // "insieme", "insieme+coda", "vuoto", "coda"
-        QTest::addColumn<QStringList>("voci");        // list entries: stored titles, 20 characters
-        QTest::addColumn<qint64>("somma");            // ten-thousandths
-        QTest::addColumn<int>("nelBuffer");           // the record the buffer holds, 0: as before
+        QTest::addColumn<QString>("contenuto"); // "insieme", "insieme+coda", "vuoto", "coda"
+        QTest::addColumn<QStringList>("voci");  // list entries: stored titles, 20 characters
+        QTest::addColumn<qint64>("somma");      // ten-thousandths
+        QTest::addColumn<int>("nelBuffer");     // the record the buffer holds, 0: as before
 
         QTest::newRow("una voce") << "insieme" << titoli20({"B"}) << qint64(25000) << 2;
-        QTest::newRow("titolo doppio: il primo record")
-            << "insieme" << titoli20({"A"}) << qint64(100000) << 1;
+        QTest::newRow("titolo doppio: il primo record") << "insieme" << titoli20({"A"}) << qint64(100000) << 1;
         QTest::newRow("voce ripetuta: due volte la posta")
             << "insieme" << titoli20({"A", "B", "A"}) << qint64(225000) << 1;
-        QTest::newRow("il buffer segue l'ultima voce")
-            << "insieme" << titoli20({"C", "A", "B"}) << qint64(165000) << 2;
+        QTest::newRow("il buffer segue l'ultima voce") << "insieme" << titoli20({"C", "A", "B"}) << qint64(165000) << 2;
         QTest::newRow("ultima voce senza record: l'ultimo dell'insieme")
             << "insieme" << titoli20({"B", "X"}) << qint64(25000) << 5;
-        QTest::newRow("voce in mezzo senza record")
-            << "insieme" << titoli20({"X", "Roma"}) << qint64(70000) << 4;
+        QTest::newRow("voce in mezzo senza record") << "insieme" << titoli20({"X", "Roma"}) << qint64(70000) << 4;
         QTest::newRow("maiuscole diverse") << "insieme" << titoli20({"ROMA"}) << qint64(0) << 5;
         QTest::newRow("contano tutti i 20 caratteri") << "insieme" << QStringList{"B"} << qint64(0) << 5;
-        QTest::newRow("solo le scommesse giocate (flag 1)")
-            << "insieme" << titoli20({"C"}) << qint64(40000) << 5;
-        QTest::newRow("la coda parziale non si legge")
-            << "insieme+coda" << titoli20({"A", "D"}) << qint64(100000) << 5;
+        QTest::newRow("solo le scommesse giocate (flag 1)") << "insieme" << titoli20({"C"}) << qint64(40000) << 5;
+        QTest::newRow("la coda parziale non si legge") << "insieme+coda" << titoli20({"A", "D"}) << qint64(100000) << 5;
         QTest::newRow("insieme vuoto") << "vuoto" << titoli20({"A"}) << qint64(0) << 0;
         QTest::newRow("solo una coda parziale") << "coda" << titoli20({"D"}) << qint64(0) << 0;
         QTest::newRow("nessuna voce") << "insieme" << QStringList() << qint64(0) << 0;

@@ -192,7 +192,9 @@ private slots:
                 if (x >= sfondo.width() - striscia || y >= sfondo.height() - striscia)
                     QVERIFY2(sfondo.pixel(x, y) == bordo,
                              qPrintable(QStringLiteral("picture pixel %1, %2 is %3, its edge colour %4")
-                                            .arg(x).arg(y).arg(QColor(sfondo.pixel(x, y)).name(), QColor(bordo).name())));
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(QColor(sfondo.pixel(x, y)).name(), QColor(bordo).name())));
 
         Form_gioco form(finta->piattaforma());
         form.resize(1920, 1080);
@@ -203,8 +205,8 @@ private slots:
                  qPrintable(QStringLiteral("%1 x %2").arg(vista.width()).arg(vista.height())));
 
         // The picture itself, unscaled from the top left corner.
-        for (const QPoint punto : {QPoint(2, 2), QPoint(70, 150), QPoint(954, 150), QPoint(512, 40),
-                                   QPoint(1023, 0), QPoint(0, 767)})
+        for (const QPoint punto :
+             {QPoint(2, 2), QPoint(70, 150), QPoint(954, 150), QPoint(512, 40), QPoint(1023, 0), QPoint(0, 767)})
             QCOMPARE(QColor(vista.pixel(punto)).name(), QColor(sfondo.pixel(punto)).name());
         // Beyond it, right, below and across the corner, where no control lies.
         const int w = vista.width();
@@ -213,11 +215,14 @@ private slots:
                                    QPoint(1024, h - 1), QPoint(0, 768), QPoint(0, h - 1), QPoint(w - 1, 768)}) {
             const QWidget *sopra = form.superficie->childAt(punto);
             QVERIFY2(!sopra, qPrintable(QStringLiteral("%1, %2 lies under %3")
-                                            .arg(punto.x()).arg(punto.y()).arg(sopra ? sopra->objectName() : QString())));
+                                            .arg(punto.x())
+                                            .arg(punto.y())
+                                            .arg(sopra ? sopra->objectName() : QString())));
             QVERIFY2(vista.pixel(punto) == bordo,
                      qPrintable(QStringLiteral("window pixel %1, %2 is %3, the picture's edge %4")
-                                    .arg(punto.x()).arg(punto.y()).arg(QColor(vista.pixel(punto)).name(),
-                                                                       QColor(bordo).name())));
+                                    .arg(punto.x())
+                                    .arg(punto.y())
+                                    .arg(QColor(vista.pixel(punto)).name(), QColor(bordo).name())));
         }
     }
 
@@ -227,10 +232,10 @@ private slots:
     {
         Form_gioco form(finta->piattaforma());
         QList<QPair<QLabel *, QLabel *>> scritte; // picture control, label over it
-        for (QLabel *l : {form.Label2, form.lbl_punti, form.Label3, form.lbl_somma, form.lbl4, form.lbl_situazione,
-                          form.Label4, form.lbl_vincita, form.lblbari, form.lblcagliari, form.lblfirenze,
-                          form.lblgenova, form.lblmilano, form.lblnapoli, form.lblpalermo, form.lblroma,
-                          form.lbltorino, form.lblvenezia})
+        for (QLabel *l :
+             {form.Label2, form.lbl_punti, form.Label3, form.lbl_somma, form.lbl4, form.lbl_situazione, form.Label4,
+              form.lbl_vincita, form.lblbari, form.lblcagliari, form.lblfirenze, form.lblgenova, form.lblmilano,
+              form.lblnapoli, form.lblpalermo, form.lblroma, form.lbltorino, form.lblvenezia})
             scritte.append(qMakePair(form.Image1, l));
         for (QLabel *l : form.lbl_numeri)
             scritte.append(qMakePair(form.Image1, l));
@@ -349,9 +354,19 @@ private slots:
     {
         QTest::addColumn<int>("pagina");
         QTest::addColumn<QStringList>("frasi");
-        QTest::newRow("five numbers of 1 to 90 on ten wheels")
-            << 1 << QStringList{"cinque numeri da 1 a 90", "dieci ruote", "Bari", "Cagliari", "Firenze", "Genova",
-                                "Milano", "Napoli", "Palermo", "Roma", "Torino", "Venezia"};
+        QTest::newRow("five numbers of 1 to 90 on ten wheels") << 1
+                                                               << QStringList{"cinque numeri da 1 a 90",
+                                                                              "dieci ruote",
+                                                                              "Bari",
+                                                                              "Cagliari",
+                                                                              "Firenze",
+                                                                              "Genova",
+                                                                              "Milano",
+                                                                              "Napoli",
+                                                                              "Palermo",
+                                                                              "Roma",
+                                                                              "Torino",
+                                                                              "Venezia"};
         QTest::newRow("starting credit") << 1 << QStringList{"10.000 punti"};
         QTest::newRow("one to ten numbers") << 2 << QStringList{"da 1 a 10 numeri"};
         QTest::newRow("stake paid on entering play") << 2 << QStringList{"numero intero", "entra in gioco", "credito"};

@@ -96,20 +96,27 @@ private slots:
             {"2 titolo esistente", {"T:Roma"}, "esiste", "txt_titolo", "|||||||||"},
             {"2 titolo esistente con spazi", {"T:  Roma "}, "esiste", "txt_titolo", "|||||||||"},
             {"3 nessun numero", {"T:Nuova", "R0", "B0", "P0:1"}, "numero", "", "|||||||||"},
-            {"4 ultimo numero 0", {"T:Nuova", "N0:5", "N1:0", "R0", "B0", "P0:1"}, "zero", "txt_num_1",
-             "5|||||||||"},
+            {"4 ultimo numero 0", {"T:Nuova", "N0:5", "N1:0", "R0", "B0", "P0:1"}, "zero", "txt_num_1", "5|||||||||"},
             {"4 prima delle ruote", {"T:Nuova", "N0:5", "N1:0"}, "zero", "txt_num_1", "5|||||||||"},
             {"5 nessuna ruota", {"T:Nuova", "N0:5", "B0", "P0:1"}, "ruota", "", "5|||||||||"},
             {"5 prima della giocata", {"T:Nuova", "N0:5"}, "ruota", "", "5|||||||||"},
             {"6 nessuna giocata", {"T:Nuova", "N0:5", "R3"}, "giocata", "", "5|||||||||"},
             {"7 giocata senza puntata", {"T:Nuova", "N0:5", "R3", "B0"}, "puntata", "", "5|||||||||"},
             {"7 anche per una giocata spenta",
-             {"T:Nuova", "N0:5", "N1:6", "R3", "B0", "P0:1", "B1", "N1:<END><BS>"}, "puntata", "",
+             {"T:Nuova", "N0:5", "N1:6", "R3", "B0", "P0:1", "B1", "N1:<END><BS>"},
+             "puntata",
+             "",
              "5|||||||||"},
-            {"puntata oltre il limite", {"T:Nuova", "N0:5", "R3", "B0", "P0:922337203685478"}, "troppo", "",
+            {"puntata oltre il limite",
+             {"T:Nuova", "N0:5", "R3", "B0", "P0:922337203685478"},
+             "troppo",
+             "",
              "5|||||||||"},
-            {"puntata oltre il limite per una cifra decimale", {"T:Nuova", "N0:5", "R3", "B0", "P0:9223372036854775808"},
-             "troppo", "", "5|||||||||"},
+            {"puntata oltre il limite per una cifra decimale",
+             {"T:Nuova", "N0:5", "R3", "B0", "P0:9223372036854775808"},
+             "troppo",
+             "",
+             "5|||||||||"},
         };
         for (const Voce voce : {Voce::Normale, Voce::Spiritosa, Voce::Muta})
             for (const Caso &c : casi)
@@ -242,18 +249,18 @@ private slots:
                                        << titolo20("Tutte").toLatin1() << tutte
                                        << QList<int>{45, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{1, 0, 0, 0, 0, 0}
                                        << QList<qint64>{30000, 0, 0, 0, 0, 0};
-        QTest::newRow("una puntata di 12.5") << QStringList{"T:Mezza", "N0:1", "N1:2", "R0", "B1"} << "12.5"
-                                             << titolo20("Mezza").toLatin1() << bari
-                                             << QList<int>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}
-                                             << QList<int>{0, 1, 0, 0, 0, 0} << QList<qint64>{0, 125000, 0, 0, 0, 0};
+        QTest::newRow("una puntata di 12.5")
+            << QStringList{"T:Mezza", "N0:1", "N1:2", "R0", "B1"} << "12.5" << titolo20("Mezza").toLatin1() << bari
+            << QList<int>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{0, 1, 0, 0, 0, 0}
+            << QList<qint64>{0, 125000, 0, 0, 0, 0};
         QTest::newRow("titolo di 25 caratteri, tagliato a 20")
             << QStringList{"T:ABCDEFGHIJKLMNOPQRSTUVWXY", "N0:9", "R0", "B0", "P0:1500"} << QString()
             << QByteArray("ABCDEFGHIJKLMNOPQRST") << bari << QList<int>{9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}
             << QList<int>{1, 0, 0, 0, 0, 0} << QList<qint64>{15000000, 0, 0, 0, 0, 0};
         QTest::newRow("spazi davanti restano, Windows-1252")
-            << QStringList{"T:  Perù ", "N0:9", "R0", "B0", "P0:0"} << QString() << QByteArray("  Per\xf9").append(14, ' ')
-            << bari << QList<int>{9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{1, 0, 0, 0, 0, 0}
-            << QList<qint64>{0, 0, 0, 0, 0, 0};
+            << QStringList{"T:  Perù ", "N0:9", "R0", "B0", "P0:0"} << QString()
+            << QByteArray("  Per\xf9").append(14, ' ') << bari << QList<int>{9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}
+            << QList<int>{1, 0, 0, 0, 0, 0} << QList<qint64>{0, 0, 0, 0, 0, 0};
         QTest::newRow("un 0 prima di un numero passa e resta 0")
             << QStringList{"T:Zero", "N0:0", "N1:7", "R0", "B0", "P0:1"} << QString() << titolo20("Zero").toLatin1()
             << bari << QList<int>{0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QList<int>{1, 0, 0, 0, 0, 0}
@@ -359,9 +366,12 @@ private slots:
     {
         QTest::addColumn<QString>("guasto");
         QTest::addColumn<QString>("inizio");
-        QTest::newRow("cartella sparita") << "cartella" << "Impossibile aprire il file";
-        QTest::newRow("disco pieno") << "pieno" << "Impossibile scrivere il file";
-        QTest::newRow("limite di dimensione a metà record") << "limite" << "Impossibile scrivere il file";
+        QTest::newRow("cartella sparita") << "cartella"
+                                          << "Impossibile aprire il file";
+        QTest::newRow("disco pieno") << "pieno"
+                                     << "Impossibile scrivere il file";
+        QTest::newRow("limite di dimensione a metà record") << "limite"
+                                                            << "Impossibile scrivere il file";
     }
 
     // A set that cannot be written: the "Errore" box, no confirmation, the

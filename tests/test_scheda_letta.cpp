@@ -93,13 +93,12 @@ private slots:
 
     void dopo_il_caricamento_data()
     {
-        QTest::addColumn<QStringList>("inGioco");   // from the first set
-        QTest::addColumn<QString>("nuovo");         // the set loaded next
-        QTest::addColumn<int>("nelBuffer");         // the record's mark; the sentinel's when untouched
+        QTest::addColumn<QStringList>("inGioco"); // from the first set
+        QTest::addColumn<QString>("nuovo");       // the set loaded next
+        QTest::addColumn<int>("nelBuffer");       // the record's mark; the sentinel's when untouched
 
         QTest::newRow("l'ultimo record del nuovo insieme") << QStringList() << "secondo" << 12;
-        QTest::newRow("dopo il rimborso, l'ultimo del nuovo insieme")
-            << QStringList{"C", "A"} << "secondo" << 12;
+        QTest::newRow("dopo il rimborso, l'ultimo del nuovo insieme") << QStringList{"C", "A"} << "secondo" << 12;
         QTest::newRow("insieme vuoto: l'ultimo letto dal rimborso") << QStringList{"C", "A"} << "vuoto" << 1;
         QTest::newRow("insieme vuoto, A due volte in gioco") << QStringList{"A", "A"} << "vuoto" << 3;
         QTest::newRow("insieme vuoto, niente in gioco") << QStringList() << "vuoto" << int(SENTINELLA);
@@ -134,16 +133,15 @@ private slots:
     void dopo_le_mosse_data()
     {
         QTest::addColumn<QString>("mossa");
-        QTest::addColumn<QList<int>>("selezione");  // positions in the source list
-        QTest::addColumn<bool>("cambiato");         // the set rewritten without "C" before the move
+        QTest::addColumn<QList<int>>("selezione"); // positions in the source list
+        QTest::addColumn<bool>("cambiato");        // the set rewritten without "C" before the move
         QTest::addColumn<int>("nelBuffer");
 
         // "Schede Esistenti": A, B, A, C.
         QTest::newRow("> di B") << ">" << QList<int>{1} << false << 2;
         QTest::newRow("> del secondo A: il primo record di A") << ">" << QList<int>{2} << false << 1;
         QTest::newRow("> di B e C: l'ultima voce") << ">" << QList<int>{1, 3} << false << 4;
-        QTest::newRow("> di C, che il file non porta più: l'ultimo record")
-            << ">" << QList<int>{3} << true << 5;
+        QTest::newRow("> di C, che il file non porta più: l'ultimo record") << ">" << QList<int>{3} << true << 5;
         QTest::newRow("> senza selezione: nessuna lettura") << ">" << QList<int>() << false << int(SENTINELLA);
         QTest::newRow(">> di tutte") << ">>" << QList<int>() << false << 4;
         // "Schede Giocate" after ">>": A, B, A, C.
@@ -183,15 +181,14 @@ private slots:
     void dopo_il_turno_data()
     {
         QTest::addColumn<QStringList>("inGioco");
-        QTest::addColumn<QString>("insieme");       // the set at the time of the turn
+        QTest::addColumn<QString>("insieme"); // the set at the time of the turn
         QTest::addColumn<int>("nelBuffer");
 
         QTest::newRow("C, A: A al record 1") << QStringList{"C", "A"} << "primo" << 1;
         QTest::newRow("A, C: C al record 4") << QStringList{"A", "C"} << "primo" << 4;
         QTest::newRow("A due volte: il secondo A") << QStringList{"A", "A"} << "primo" << 3;
         QTest::newRow("B, C senza C: l'ultimo letto") << QStringList{"B", "C"} << "cambiato" << 2;
-        QTest::newRow("solo C, che il file non porta più: l'ultimo record")
-            << QStringList{"C"} << "cambiato" << 5;
+        QTest::newRow("solo C, che il file non porta più: l'ultimo record") << QStringList{"C"} << "cambiato" << 5;
         QTest::newRow("file illeggibile") << QStringList{"A"} << "illeggibile" << int(SENTINELLA);
     }
 

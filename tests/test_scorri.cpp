@@ -17,7 +17,7 @@ std::vector<tipo_scheda> insieme(const QStringList &titoli)
     for (int i = 0; i < titoli.size(); ++i) {
         tipo_scheda s;
         s.titolo = titolo20(titoli[i]);
-        s.numeri[0] = std::int16_t(i + 1);   // its own record number, to recognise it
+        s.numeri[0] = std::int16_t(i + 1); // its own record number, to recognise it
         records.push_back(s);
     }
     return records;
@@ -25,8 +25,8 @@ std::vector<tipo_scheda> insieme(const QStringList &titoli)
 
 // What the caller's steps saw.
 struct Traccia {
-    QList<int> corrispondenze;   // record numbers, in the order the per-match step ran
-    QList<int> letture;          // record in the buffer at each per-record step, in order
+    QList<int> corrispondenze; // record numbers, in the order the per-match step ran
+    QList<int> letture;        // record in the buffer at each per-record step, in order
     QStringList errori;
     scorri::Risultato esito;
 };
@@ -42,20 +42,20 @@ Traccia traccia_del_giro(const QStringList &titoli, bool conPassoPerRecord, cons
     const auto perOgniCorrispondenza = [&] {
         traccia.corrispondenze << modulo.scheda.numeri[0];
         if (modulo.scheda.numeri[0] != modulo.indice_j)
-            traccia.errori << QStringLiteral("indice_j %1 while at record %2")
-                                  .arg(modulo.indice_j).arg(modulo.scheda.numeri[0]);
+            traccia.errori
+                << QStringLiteral("indice_j %1 while at record %2").arg(modulo.indice_j).arg(modulo.scheda.numeri[0]);
         if (modulo.indice_i < 1 || modulo.scheda.titolo != titoli.at(modulo.indice_i - 1))
-            traccia.errori << QStringLiteral("indice_i %1 does not point past the title found")
-                                  .arg(modulo.indice_i);
+            traccia.errori << QStringLiteral("indice_i %1 does not point past the title found").arg(modulo.indice_i);
     };
     const auto perOgniRecord = [&] {
         traccia.letture << modulo.scheda.numeri[0];
         if (modulo.scheda.numeri[0] != modulo.indice_j)
             traccia.errori << QStringLiteral("indice_j %1 while reading record %2")
-                                  .arg(modulo.indice_j).arg(modulo.scheda.numeri[0]);
+                                  .arg(modulo.indice_j)
+                                  .arg(modulo.scheda.numeri[0]);
     };
-    traccia.esito = giro(perOgniCorrispondenza, conPassoPerRecord ? std::function<void()>(perOgniRecord)
-                                                                  : std::function<void()>());
+    traccia.esito = giro(perOgniCorrispondenza,
+                         conPassoPerRecord ? std::function<void()>(perOgniRecord) : std::function<void()>());
     return traccia;
 }
 
@@ -101,29 +101,33 @@ private slots:
         QTest::addColumn<QStringList>("saltati");
 
         const QStringList abc = {"A", "B", "C"};
-        QTest::newRow("C, A su A, B, C") << abc << QStringList{"C", "A"} << QList<int>{3, 1}
-                                         << QList<int>{1, 2, 3, 1} << QList<int>{2, 3, 1} << QStringList();
-        QTest::newRow("A due volte su A, B, A") << QStringList{"A", "B", "A"} << QStringList{"A", "A"}
-                                                << QList<int>{1, 3} << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QStringList();
-        QTest::newRow("A, B, C su A, B, C") << abc << abc << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QList<int>{1, 2, 3}
-                                            << QStringList();
+        QTest::newRow("C, A su A, B, C") << abc << QStringList{"C", "A"} << QList<int>{3, 1} << QList<int>{1, 2, 3, 1}
+                                         << QList<int>{2, 3, 1} << QStringList();
+        QTest::newRow("A due volte su A, B, A")
+            << QStringList{"A", "B", "A"} << QStringList{"A", "A"} << QList<int>{1, 3} << QList<int>{1, 2, 3}
+            << QList<int>{1, 2, 3} << QStringList();
+        QTest::newRow("A, B, C su A, B, C")
+            << abc << abc << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QStringList();
         QTest::newRow("ordine inverso") << abc << QStringList{"C", "B", "A"} << QList<int>{3, 2, 1}
-                                        << QList<int>{1, 2, 3, 1, 2, 3, 1} << QList<int>{2, 3, 1, 2, 3, 1} << QStringList();
-        QTest::newRow("A tre volte su A, B") << QStringList{"A", "B"} << QStringList{"A", "A", "A"}
-                                             << QList<int>{1, 1, 1} << QList<int>{1, 2, 1, 2, 1} << QList<int>{1, 2, 1, 2, 1} << QStringList();
+                                        << QList<int>{1, 2, 3, 1, 2, 3, 1} << QList<int>{2, 3, 1, 2, 3, 1}
+                                        << QStringList();
+        QTest::newRow("A tre volte su A, B")
+            << QStringList{"A", "B"} << QStringList{"A", "A", "A"} << QList<int>{1, 1, 1} << QList<int>{1, 2, 1, 2, 1}
+            << QList<int>{1, 2, 1, 2, 1} << QStringList();
         QTest::newRow("alle spalle del record corrente")
             << QStringList{"A", "B", "C", "D"} << QStringList{"B", "A", "D"} << QList<int>{2, 1, 4}
             << QList<int>{1, 2, 3, 4, 1, 2, 3, 4} << QList<int>{1, 2, 4, 1, 3, 4} << QStringList();
         QTest::newRow("titolo che nessun record porta")
-            << abc << QStringList{"A", "X", "C"} << QList<int>{1, 3} << QList<int>{1, 2, 3} << QList<int>{1, 2, 3} << QStringList{"X"};
-        QTest::newRow("titolo mancante in testa")
-            << abc << QStringList{"X", "B"} << QList<int>{2} << QList<int>{1, 2} << QList<int>{1, 2} << QStringList{"X"};
+            << abc << QStringList{"A", "X", "C"} << QList<int>{1, 3} << QList<int>{1, 2, 3} << QList<int>{1, 2, 3}
+            << QStringList{"X"};
+        QTest::newRow("titolo mancante in testa") << abc << QStringList{"X", "B"} << QList<int>{2} << QList<int>{1, 2}
+                                                  << QList<int>{1, 2} << QStringList{"X"};
         QTest::newRow("maiuscole diverse") << QStringList{"Roma"} << QStringList{"ROMA", "Roma"} << QList<int>{1}
                                            << QList<int>{1} << QList<int>{1} << QStringList{"ROMA"};
-        QTest::newRow("insieme vuoto") << QStringList() << QStringList{"A", "B"} << QList<int>() << QList<int>() << QList<int>()
-                                       << QStringList{"A", "B"};
-        QTest::newRow("nessun titolo in gioco") << abc << QStringList() << QList<int>() << QList<int>() << QList<int>()
-                                                << QStringList();
+        QTest::newRow("insieme vuoto") << QStringList() << QStringList{"A", "B"} << QList<int>() << QList<int>()
+                                       << QList<int>() << QStringList{"A", "B"};
+        QTest::newRow("nessun titolo in gioco")
+            << abc << QStringList() << QList<int>() << QList<int>() << QList<int>() << QStringList();
     }
 
     void ordine()
@@ -202,11 +206,11 @@ private slots:
         // one before each, and the last.
         QTest::newRow("nessun titolo") << QStringList() << 1;
         QTest::newRow("titolo che nessun record porta") << QStringList{"X"} << 1;
-        QTest::newRow("C") << QStringList{"C"} << 3;                 // B, C, J
-        QTest::newRow("A: il precedente è l'ultimo") << QStringList{"A"} << 2;   // A, J
-        QTest::newRow("J") << QStringList{"J"} << 2;                 // I, J
-        QTest::newRow("C e D vicini") << QStringList{"D", "C"} << 4;  // B, C, D, J
-        QTest::newRow("C ed E, due volte") << QStringList{"E", "C", "E"} << 5;  // B, C, D, E, J
+        QTest::newRow("C") << QStringList{"C"} << 3;                           // B, C, J
+        QTest::newRow("A: il precedente è l'ultimo") << QStringList{"A"} << 2; // A, J
+        QTest::newRow("J") << QStringList{"J"} << 2;                           // I, J
+        QTest::newRow("C e D vicini") << QStringList{"D", "C"} << 4;           // B, C, D, J
+        QTest::newRow("C ed E, due volte") << QStringList{"E", "C", "E"} << 5; // B, C, D, E, J
         QTest::newRow("tutti") << QStringList{"J", "I", "H", "G", "F", "E", "D", "C", "B", "A"} << 10;
     }
 

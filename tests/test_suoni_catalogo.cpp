@@ -49,8 +49,8 @@ QMap<QString, QString> percorsi_nei_sorgenti()
     // it, its backslashes doubled; escapes inside are taken whole.
     QString prefisso = PREFISSO_SUONI.toString();
     prefisso.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
-    const QRegularExpression letterale(QStringLiteral("\"(") + QRegularExpression::escape(prefisso) +
-                                       QStringLiteral("(?:[^\"\\\\]|\\\\.)*)\""));
+    const QRegularExpression letterale(QStringLiteral("\"(") + QRegularExpression::escape(prefisso)
+                                       + QStringLiteral("(?:[^\"\\\\]|\\\\.)*)\""));
     QMap<QString, QString> trovati;
     for (const char *cartella : {"shared", "game", "tickets", "platform", "app"}) {
         QDirIterator it(SORGENTI + QLatin1Char('/') + QLatin1String(cartella),
@@ -67,7 +67,8 @@ QMap<QString, QString> percorsi_nei_sorgenti()
                     QString percorso = corrispondenze.next().captured(1);
                     percorso.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
                     if (!trovati.contains(percorso))
-                        trovati.insert(percorso, QStringLiteral("%1:%2").arg(QDir(SORGENTI).relativeFilePath(file)).arg(n + 1));
+                        trovati.insert(percorso,
+                                       QStringLiteral("%1:%2").arg(QDir(SORGENTI).relativeFilePath(file)).arg(n + 1));
                 }
             }
         }
@@ -196,7 +197,8 @@ private slots:
         const QString &contesto = nome;
 
         // The very file the program opens for this name.
-        const QString file = percorso_locale_suono(PREFISSO_SUONI.toString() + QString(nome).replace(QLatin1Char('/'), QLatin1Char('\\')), SUONI);
+        const QString file = percorso_locale_suono(
+            PREFISSO_SUONI.toString() + QString(nome).replace(QLatin1Char('/'), QLatin1Char('\\')), SUONI);
         QVERIFY2(QFile::exists(file), qPrintable(contesto + QStringLiteral(" is missing: ") + file));
 
         SDL_AudioSpec formato{};
@@ -216,7 +218,8 @@ private slots:
         const double secondi = double(lunghezza) / byteAlSecondo;
         QVERIFY2(secondi <= 4.0, qPrintable(contesto + QStringLiteral(" lasts %1 s").arg(secondi)));
         if (nome == QLatin1String("Lotto/click.wav"))
-            QVERIFY2(secondi >= 0.03 && secondi <= 0.15, qPrintable(QStringLiteral("the click lasts %1 s").arg(secondi)));
+            QVERIFY2(secondi >= 0.03 && secondi <= 0.15,
+                     qPrintable(QStringLiteral("the click lasts %1 s").arg(secondi)));
     }
 };
 

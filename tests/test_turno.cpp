@@ -27,7 +27,6 @@ namespace {
 
 const QString CLICK = QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\click.wav");
 
-
 struct Giocata {
     int scommessa; // 1 Estratto .. 5 Cinquina
     double posta;
@@ -205,10 +204,7 @@ class TestTurno : public QObject {
     QTemporaryDir m_cartella;
     int m_file = 0;
 
-    QString nuovoFile()
-    {
-        return m_cartella.filePath(QStringLiteral("insieme%1.slott").arg(++m_file));
-    }
+    QString nuovoFile() { return m_cartella.filePath(QStringLiteral("insieme%1.slott").arg(++m_file)); }
 
 private slots:
     void initTestCase()
@@ -234,8 +230,7 @@ private slots:
     {
         QFETCH(int, voce);
         const QString file = nuovoFile();
-        scriviInsieme(file, {biglietto("A", {40}, {10}, {{1, 2}}),
-                             biglietto("B", {10}, {0}, {{1, 1}}),
+        scriviInsieme(file, {biglietto("A", {40}, {10}, {{1, 2}}), biglietto("B", {10}, {0}, {{1, 1}}),
                              biglietto("C", {10, 20, 30}, {0, 7}, {{1, 1}, {2, 1}})});
         Tavolo t(voce);
         t.carica(file);
@@ -244,8 +239,7 @@ private slots:
         t.verificaCredito("9996");
 
         // Cagliari draws C's 20, which C does not play there.
-        const QList<int> estratti =
-            estrazione({{10}, {20, 40}, {}, {}, {}, {}, {}, {20, 30}, {}, {40}});
+        const QList<int> estratti = estrazione({{10}, {20, 40}, {}, {}, {}, {}, {}, {20, 30}, {}, {40}});
         t.gioca(estratti);
 
         QCOMPARE(t.griglia(), Tavolo::comeTesto(estratti));
@@ -261,14 +255,14 @@ private slots:
             QCOMPARE(t.testiMostrati(), attesi);
             QVERIFY(t.audio.suonati.isEmpty());
         } else {
-            QCOMPARE(t.audio.suonati,
-                     QStringList({CLICK, VINCITE + "estratto_bari.wav", VINCITE + "estratto_roma.wav",
-                                  VINCITE + "ambo_roma.wav", VINCITE + "estratto_cagliari.wav",
-                                  VINCITE + "estratto_venezia.wav"}));
+            QCOMPARE(t.audio.suonati, QStringList({CLICK, VINCITE + "estratto_bari.wav", VINCITE + "estratto_roma.wav",
+                                                   VINCITE + "ambo_roma.wav", VINCITE + "estratto_cagliari.wav",
+                                                   VINCITE + "estratto_venezia.wav"}));
             QVERIFY(t.dialoghi.messaggi.isEmpty());
             // Each win sound: the control stopped first, then the file opened, played and closed.
             const QStringList comandi = t.audio.comandi.mid(3);
-            QCOMPARE(comandi.mid(0, 4), QStringList({"Close", "Open " + VINCITE + "estratto_bari.wav", "Play", "Close"}));
+            QCOMPARE(comandi.mid(0, 4),
+                     QStringList({"Close", "Open " + VINCITE + "estratto_bari.wav", "Play", "Close"}));
             QCOMPARE(comandi.size(), 5 * 4);
         }
 
@@ -295,35 +289,44 @@ private slots:
 
         QTest::newRow("11.2 e 5.6 fanno 16")
             << QList<tipo_scheda>{biglietto("X", {7}, {0}, {{1, 1}}), biglietto("Y", {8}, {7}, {{1, 0.5}})}
-            << QList<QList<int>>{{7}, {}, {}, {}, {}, {}, {}, {8}} << "16" << "10014.5";
-        QTest::newRow("45 per 11.2 fa 503") << QList<tipo_scheda>{biglietto("X", {7}, {0}, {{1, 45}})}
-                                            << QList<QList<int>>{{7}} << "503" << "10458";
+            << QList<QList<int>>{{7}, {}, {}, {}, {}, {}, {}, {8}} << "16"
+            << "10014.5";
+        QTest::newRow("45 per 11.2 fa 503")
+            << QList<tipo_scheda>{biglietto("X", {7}, {0}, {{1, 45}})} << QList<QList<int>>{{7}} << "503"
+            << "10458";
         QTest::newRow("cinquina su dieci numeri")
             << QList<tipo_scheda>{biglietto("X", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0}, {{5, 1}})}
-            << QList<QList<int>>{{1, 2, 3, 4, 5}} << "999986" << "1009985";
+            << QList<QList<int>>{{1, 2, 3, 4, 5}} << "999986"
+            << "1009985";
         QTest::newRow("ambo su otto numeri")
-            << QList<tipo_scheda>{biglietto("X", {1, 2, 3, 4, 5, 6, 7, 8}, {0}, {{2, 1}})}
-            << QList<QList<int>>{{1, 2}} << "249" << "10248";
+            << QList<tipo_scheda>{biglietto("X", {1, 2, 3, 4, 5, 6, 7, 8}, {0}, {{2, 1}})} << QList<QList<int>>{{1, 2}}
+            << "249"
+            << "10248";
         QTest::newRow("nessun punto") << QList<tipo_scheda>{biglietto("X", {7}, {0}, {{1, 1}})}
-                                      << QList<QList<int>>{{}, {7}} << "0" << "9999";
+                                      << QList<QList<int>>{{}, {7}} << "0"
+                                      << "9999";
         QTest::newRow("dieci ruote una per una")
             << QList<tipo_scheda>{biglietto("X", {7}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {{1, 10}})}
-            << QList<QList<int>>{{7}} << "11" << "10001";
-        QTest::newRow("TUTTE") << QList<tipo_scheda>{biglietto("X", {7}, {10}, {{1, 10}})}
-                               << QList<QList<int>>{{7}} << "11" << "10001";
+            << QList<QList<int>>{{7}} << "11"
+            << "10001";
+        QTest::newRow("TUTTE") << QList<tipo_scheda>{biglietto("X", {7}, {10}, {{1, 10}})} << QList<QList<int>>{{7}}
+                               << "11"
+                               << "10001";
         // Slots 1 and 2 empty: three numbers all the same. 3.7 / 10 * 3 on Bari
         // and Cagliari, 1.11 + 24.99 on Roma.
         QTest::newRow("numeri in posti sparsi")
             << QList<tipo_scheda>{biglietto("X", {10, 0, 0, 20, 30}, {10}, {{1, 1}, {2, 1}})}
-            << QList<QList<int>>{{10}, {20}, {}, {}, {}, {}, {}, {20, 30}} << "28" << "10026";
+            << QList<QList<int>>{{10}, {20}, {}, {}, {}, {}, {}, {20, 30}} << "28"
+            << "10026";
         // A set written by another program: the Estratto flagged 2 and the
         // Terno -1, each with a stake. Only the Ambo, flagged 1, is charged
         // (1 point) and paid: 83.3 x 3 on three hits.
         tipo_scheda altrui = biglietto("X", {10, 20, 30}, {0}, {{1, 100}, {2, 1}, {3, 100}});
         altrui.giocata[0] = 2;
         altrui.giocata[2] = -1;
-        QTest::newRow("solo la bandiera 1 gioca") << QList<tipo_scheda>{altrui} << QList<QList<int>>{{10, 20, 30}}
-                                                  << "249" << "10248";
+        QTest::newRow("solo la bandiera 1 gioca")
+            << QList<tipo_scheda>{altrui} << QList<QList<int>>{{10, 20, 30}} << "249"
+            << "10248";
         QTest::newRow("solo le ruote giocate")
             << QList<tipo_scheda>{biglietto("X", {10, 20, 30}, {0, 7}, {{1, 1}})}
             << QList<QList<int>>{{}, {10, 20, 30}, {10}, {20}, {30}, {10, 20}, {30}, {}, {10}, {20, 30}} << "0"
@@ -350,7 +353,7 @@ private slots:
 
     void game_over_data()
     {
-        QTest::addColumn<int>("voce");       // 0 sounds off, 1 normal, 2 witty
+        QTest::addColumn<int>("voce");        // 0 sounds off, 1 normal, 2 witty
         QTest::addColumn<QString>("credito"); // what the turn leaves
         const char *voci[3] = {"suoni spenti", "voce normale", "voce spiritosa"};
         for (const char *credito : {"0", "0.5"})
@@ -383,7 +386,7 @@ private slots:
         } else {
             QCOMPARE(t.audio.suonati,
                      QStringList({CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_game_over.wav"
-                                                         : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\game_over_fatal.wav"}));
+                                                   : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\game_over_fatal.wav"}));
             QVERIFY(t.dialoghi.messaggi.isEmpty());
         }
         t.verificaCredito(credito);
@@ -422,9 +425,8 @@ private slots:
         t.gioca(estrazione({{1, 2, 3, 4, 5}}));
 
         if (voce == 0) {
-            QCOMPARE(t.testiMostrati(),
-                     QStringList({"Hai vinto!!: Complimenti!Cinquina su Bari!",
-                                  "Complimentiiiiii: Complimenti!!!Hai finito il giocooooo"}));
+            QCOMPARE(t.testiMostrati(), QStringList({"Hai vinto!!: Complimenti!Cinquina su Bari!",
+                                                     "Complimentiiiiii: Complimenti!!!Hai finito il giocooooo"}));
             QVERIFY(t.audio.suonati.isEmpty());
         } else {
             QCOMPARE(t.audio.nomiSuonati(),
@@ -469,7 +471,7 @@ private slots:
         } else {
             QCOMPARE(t.audio.suonati,
                      QStringList({CLICK, voce == 1 ? "C:\\Varenzo\\Suoni\\Lotto\\lotto_carica_schedine.wav"
-                                                         : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\seleziona_sched.wav"}));
+                                                   : "C:\\Varenzo\\Suoni\\Aggiunte\\Spiritose\\seleziona_sched.wav"}));
             QVERIFY(t.dialoghi.messaggi.isEmpty());
         }
         t.verificaCredito(punti);
@@ -560,11 +562,16 @@ private slots:
         QTest::addColumn<int>("ruota");
         QTest::addColumn<QString>("file");  // empty: no file is named
         QTest::addColumn<QString>("testo"); // empty: no box
-        QTest::newRow("estratto Bari") << 0 << 0 << "estratto_bari.wav" << "Complimenti!Estratto su Bari!";
-        QTest::newRow("terno Cagliari") << 2 << 1 << "terno_cagliari.wav" << "Complimenti!Terno su Cogliari!";
-        QTest::newRow("ambo Roma") << 1 << 7 << "ambo_roma.wav" << "Complimenti!Ambo su Roma!";
-        QTest::newRow("quaterna Milano") << 3 << 4 << "quaterna_milano.wav" << "Complimenti!Quaterna su Milano!";
-        QTest::newRow("cinquina Venezia") << 4 << 9 << "cinquina_venezia.wav" << "Complimenti!Cinquina su Venezia!";
+        QTest::newRow("estratto Bari") << 0 << 0 << "estratto_bari.wav"
+                                       << "Complimenti!Estratto su Bari!";
+        QTest::newRow("terno Cagliari") << 2 << 1 << "terno_cagliari.wav"
+                                        << "Complimenti!Terno su Cogliari!";
+        QTest::newRow("ambo Roma") << 1 << 7 << "ambo_roma.wav"
+                                   << "Complimenti!Ambo su Roma!";
+        QTest::newRow("quaterna Milano") << 3 << 4 << "quaterna_milano.wav"
+                                         << "Complimenti!Quaterna su Milano!";
+        QTest::newRow("cinquina Venezia") << 4 << 9 << "cinquina_venezia.wav"
+                                          << "Complimenti!Cinquina su Venezia!";
         QTest::newRow("ruota TUTTE") << 1 << 10 << QString() << QString();
         QTest::newRow("ruota negativa") << 4 << -1 << QString() << QString();
     }

@@ -13,9 +13,8 @@ class Attivazioni;
 class FinestraPrincipale;
 
 // The captions of the wheel and bet check boxes, in index order.
-inline constexpr std::array<const char *, 11> NOMI_RUOTE = {"BARI",   "CAGLIARI", "FIRENZE", "GENOVA",
-                                                            "MILANO", "NAPOLI",   "PALERMO", "ROMA",
-                                                            "TORINO", "VENEZIA",  "TUTTE"};
+inline constexpr std::array<const char *, 11> NOMI_RUOTE = {
+    "BARI", "CAGLIARI", "FIRENZE", "GENOVA", "MILANO", "NAPOLI", "PALERMO", "ROMA", "TORINO", "VENEZIA", "TUTTE"};
 inline constexpr std::array<const char *, 5> NOMI_GIOCATE = {"Estratto", "Ambo", "Terno", "Quaterna", "Cinquina"};
 
 class FinestraScheda : public SuperficieConSfondo {

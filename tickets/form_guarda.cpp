@@ -47,8 +47,7 @@ void mostra_valore(QCheckBox *casella, std::int16_t valore)
 
 form_guarda::form_guarda(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
                          QWidget *genitore)
-    : FinestraScheda(QStringLiteral("form_guarda"), 5145, 4665, principale, attivazioni, genitore),
-      m_finestre(finestre)
+    : FinestraScheda(QStringLiteral("form_guarda"), 5145, 4665, principale, attivazioni, genitore), m_finestre(finestre)
 {
     // No caption: the title bar shows no text.
     setWindowTitle(QStringLiteral(" "));
@@ -90,8 +89,9 @@ void form_guarda::crea_controlli()
         chk_giocata1[size_t(k)] = new QCheckBox(QLatin1String(NOMI_GIOCATE.at(size_t(k))), frm_giocata1);
         chk_giocata1[size_t(k)]->setObjectName(QStringLiteral("chk_giocata1_%1").arg(k));
         posiziona(chk_giocata1[size_t(k)], 0, 240 + 360 * k, 1095, 495);
-        txt_puntata1[size_t(k)] = nuova_casella(frm_giocata1, QStringLiteral("txt_puntata1_%1").arg(k),
-                                                QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE.at(size_t(k)))));
+        txt_puntata1[size_t(k)] = nuova_casella(
+            frm_giocata1, QStringLiteral("txt_puntata1_%1").arg(k),
+            QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE.at(size_t(k)))));
         txt_puntata1[size_t(k)]->setReadOnly(true);
         posiziona(txt_puntata1[size_t(k)], 1200, 360 + 360 * k, 2655, 285);
         chk_giocata1[size_t(k)]->setEnabled(k == 0);

@@ -23,8 +23,7 @@ class form_guarda : public FinestraScheda {
     Q_OBJECT
 public:
     // Builds the window and runs its load step; the window stays hidden.
-    form_guarda(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
-                QWidget *genitore);
+    form_guarda(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni, QWidget *genitore);
 
     // --- Controls -----------------------------------------------------------
     QGroupBox *frm_intestazione = nullptr;
@@ -38,7 +37,7 @@ public:
     std::array<QGroupBox *, 1> frmRuote1{};
     std::array<QCheckBox *, 11> chk_ruote1{};
     QPushButton *cmd_modifica = nullptr;
-    QPushButton *cmd_pulisci1 = nullptr;  // never shown: only code runs its clear
+    QPushButton *cmd_pulisci1 = nullptr; // never shown: only code runs its clear
     QPushButton *cmd_esci1 = nullptr;
 
     // --- What the main window and the editor use -------------------------------

@@ -26,8 +26,7 @@ const QString DESELEZIONA_TUTTO = QStringLiteral("Deseleziona tutto");
 
 Form_schede::Form_schede(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
                          QWidget *genitore)
-    : FinestraScheda(QStringLiteral("Form_schede"), 5400, 4695, principale, attivazioni, genitore),
-      m_finestre(finestre)
+    : FinestraScheda(QStringLiteral("Form_schede"), 5400, 4695, principale, attivazioni, genitore), m_finestre(finestre)
 {
     crea_controlli();
     collega_eventi();
@@ -56,8 +55,8 @@ void Form_schede::crea_controlli()
     txt_titolo->setAccessibleName(QStringLiteral("Titolo scheda"));
     posiziona(txt_titolo, 1680, 360, 3135, 285);
 
-    lbl_numeri = etichetta(this, QStringLiteral("lbl_numeri"), QStringLiteral("Scrivi i numeri da giocare:"), 1680,
-                           960, 2565, 285, comic(9.75, true), Qt::white);
+    lbl_numeri = etichetta(this, QStringLiteral("lbl_numeri"), QStringLiteral("Scrivi i numeri da giocare:"), 1680, 960,
+                           2565, 285, comic(9.75, true), Qt::white);
     for (int i = 0; i < 10; ++i) {
         QLineEdit *casella = nuova_casella(this, QStringLiteral("txt_num_%1").arg(i),
                                            QStringLiteral("Numero %1").arg(i + 1));
@@ -79,14 +78,16 @@ void Form_schede::crea_controlli()
         chk_giocata[size_t(k)] = new QCheckBox(QLatin1String(NOMI_GIOCATE.at(size_t(k))), frm_giocata);
         chk_giocata[size_t(k)]->setObjectName(QStringLiteral("chk_giocata_%1").arg(k));
         posiziona(chk_giocata[size_t(k)], 0, 240 + 360 * k, 1095, 495);
-        txt_puntata[size_t(k)] = nuova_casella(frm_giocata, QStringLiteral("txt_puntata_%1").arg(k),
-                                               QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE.at(size_t(k)))));
+        txt_puntata[size_t(k)] = nuova_casella(
+            frm_giocata, QStringLiteral("txt_puntata_%1").arg(k),
+            QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE.at(size_t(k)))));
         posiziona(txt_puntata[size_t(k)], 960, 360 + 360 * k, 2655, 285);
         chk_giocata[size_t(k)]->setEnabled(k == 0);
         txt_puntata[size_t(k)]->setEnabled(k == 0);
     }
 
-    cmd_pulisci = pulsante(this, QStringLiteral("cmd_pulisci"), QStringLiteral("Pulisci scheda"), 1680, 4200, 1455, 495);
+    cmd_pulisci = pulsante(this, QStringLiteral("cmd_pulisci"), QStringLiteral("Pulisci scheda"), 1680, 4200, 1455,
+                           495);
     cmd_salvasche = pulsante(this, QStringLiteral("cmd_salvasche"), QStringLiteral("Salva schedina"), 3120, 4200, 1575,
                              495);
     cmd_esci = pulsante(this, QStringLiteral("cmd_esci"), QStringLiteral("Esci"), 4680, 4200, 735, 495);

@@ -29,19 +29,18 @@ class Form_schede : public FinestraScheda {
     Q_OBJECT
 public:
     // Builds the window and runs its load step; the window stays hidden.
-    Form_schede(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
-                QWidget *genitore);
+    Form_schede(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni, QWidget *genitore);
 
     // --- Controls -----------------------------------------------------------
     std::array<QGroupBox *, 1> frmRuote{};
-    std::array<QCheckBox *, 11> chk_ruote{};   // 0..9 the wheels, 10 "TUTTE"
+    std::array<QCheckBox *, 11> chk_ruote{}; // 0..9 the wheels, 10 "TUTTE"
     QPushButton *cmd_selez = nullptr;
     QLabel *lbl_titolo = nullptr;
     QLineEdit *txt_titolo = nullptr;
     QLabel *lbl_numeri = nullptr;
     std::array<QLineEdit *, 10> txt_num{};
     QGroupBox *frm_giocata = nullptr;
-    std::array<QCheckBox *, 5> chk_giocata{};  // 0 Estratto .. 4 Cinquina
+    std::array<QCheckBox *, 5> chk_giocata{}; // 0 Estratto .. 4 Cinquina
     std::array<QLineEdit *, 5> txt_puntata{};
     QPushButton *cmd_pulisci = nullptr;
     QPushButton *cmd_salvasche = nullptr;

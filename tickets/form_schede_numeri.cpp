@@ -90,8 +90,7 @@ bool Form_schede::eventFilter(QObject *oggetto, QEvent *evento)
             txt_num_Click(numero);
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -98,9 +98,9 @@ void Form_schede::cmd_salvasche_Click()
         // A set deleted or cut short since "Modifica" no longer reaches the
         // record being changed: written there, the ticket would leave a gap
         // of records the player never saved. It is added instead.
-        const bool raggiunge =
-            riscrittura
-            && modulo.scheda_in_modifica <= file_schede::record_interi(file_schede::apri_e_misura(insieme)) + 1;
+        const bool raggiunge = riscrittura
+                               && modulo.scheda_in_modifica
+                                      <= file_schede::record_interi(file_schede::apri_e_misura(insieme)) + 1;
         if (raggiunge)
             file_schede::scrivi_record(insieme, modulo.scheda_in_modifica);
         else

@@ -33,8 +33,7 @@ inline void lascia_assestare(QWidget &finestra)
 {
     QElapsedTimer tempo;
     tempo.start();
-    while (tempo.elapsed() < 5000
-           && (finestra.windowHandle() == nullptr || !finestra.windowHandle()->isExposed()))
+    while (tempo.elapsed() < 5000 && (finestra.windowHandle() == nullptr || !finestra.windowHandle()->isExposed()))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -43,9 +42,9 @@ inline void lascia_assestare(QWidget &finestra)
 }
 
 struct Misura {
-    long long base_kb = -1;   // in use just before the step
-    long long picco_kb = -1;  // the highest point during and right after it
-    bool azzerato = false;    // false: the kernel kept the older high-water mark
+    long long base_kb = -1;  // in use just before the step
+    long long picco_kb = -1; // the highest point during and right after it
+    bool azzerato = false;   // false: the kernel kept the older high-water mark
 };
 
 // Runs `passo`, lets the window repaint, and measures the peak around it.

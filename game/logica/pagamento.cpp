@@ -11,8 +11,14 @@ namespace pagamento {
 namespace {
 
 // Table entries: a whole multiplier (I), a fractional one (F), none.
-constexpr Moltiplicatore I(std::int64_t m) { return {true, m, double(m)}; }
-constexpr Moltiplicatore F(double m) { return {false, 0, m}; }
+constexpr Moltiplicatore I(std::int64_t m)
+{
+    return {true, m, double(m)};
+}
+constexpr Moltiplicatore F(double m)
+{
+    return {false, 0, m};
+}
 constexpr Moltiplicatore nessuno{};
 
 } // namespace

@@ -14,8 +14,8 @@ namespace pagamento {
 // exactly; every other entry is the double nearest to the printed decimal.
 struct Moltiplicatore {
     bool intero = false;
-    std::int64_t valoreIntero = 0;  // when `intero`
-    double valore = 0;              // the multiplier as a double, in either case
+    std::int64_t valoreIntero = 0; // when `intero`
+    double valore = 0;             // the multiplier as a double, in either case
 };
 
 // moltiplicatori[N][k]: the multiplier of bet k (1 Estratto .. 5 Cinquina) for

@@ -63,9 +63,9 @@ public:
 
 private:
     TitoliNumerati m_titoli;
-    std::vector<std::pair<int, int>> m_portatori;  // (title, record), while the records are added
-    std::vector<int> m_inizio;          // title number -> its first entry in m_posizioni
-    std::vector<int> m_posizioni;       // record numbers, grouped by title
+    std::vector<std::pair<int, int>> m_portatori; // (title, record), while the records are added
+    std::vector<int> m_inizio;                    // title number -> its first entry in m_posizioni
+    std::vector<int> m_posizioni;                 // record numbers, grouped by title
 };
 
 // The circle over `quanti` records; `carica(r)` puts record r (0-based) into
@@ -200,8 +200,8 @@ Risultato scorri_schede_in_gioco(const std::vector<tipo_scheda> &records, const 
         indice.aggiungi(records[r].titolo, int(r));
     indice.completa();
     return cammina(
-        indice, int(records.size()), titoli, [&](int r) { modulo.scheda = records[size_t(r)]; },
-        perOgniCorrispondenza, perOgniRecord);
+        indice, int(records.size()), titoli, [&](int r) { modulo.scheda = records[size_t(r)]; }, perOgniCorrispondenza,
+        perOgniRecord);
 }
 
 Risultato scorri_schede_in_gioco(const SchedeDelGiro &schede, const std::function<void()> &perOgniCorrispondenza,

@@ -18,9 +18,9 @@
 namespace scorri {
 
 struct Risultato {
-    int trovati = 0;            // titles whose per-match step ran
-    QStringList saltati;        // titles in play that no whole record carries, in list order
-    qint64 letture = 0;         // records the circle reads
+    int trovati = 0;     // titles whose per-match step ran
+    QStringList saltati; // titles in play that no whole record carries, in list order
+    qint64 letture = 0;  // records the circle reads
 };
 
 // What a walk over some titles needs of a set file, gathered in one

@@ -37,8 +37,8 @@ public:
 private:
     struct Voce {
         size_t hash = 0;
-        int numero = -1;      // -1: free
-        int posizione = 0;    // a list position that holds the title
+        int numero = -1;   // -1: free
+        int posizione = 0; // a list position that holds the title
     };
 
     int numero_o_nuovo(int posizione);

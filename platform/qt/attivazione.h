@@ -35,6 +35,6 @@ private:
     void quando_cambia_finestra_attiva(QWindow *finestra);
 
     QList<Finestra> m_finestre;
-    QPointer<QWidget> m_attiva;          // the program's window activated last
-    QPointer<QWindow> m_ultimaConFuoco;  // the last window of any kind with the focus
+    QPointer<QWidget> m_attiva;         // the program's window activated last
+    QPointer<QWindow> m_ultimaConFuoco; // the last window of any kind with the focus
 };

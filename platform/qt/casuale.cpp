@@ -6,8 +6,12 @@ void CasualeVero::semina()
 {
     std::random_device entropia;
     const auto orologio = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::seed_seq seme{entropia(), entropia(), entropia(), entropia(),
-                       static_cast<unsigned>(orologio), static_cast<unsigned>(orologio >> 32)};
+    std::seed_seq seme{entropia(),
+                       entropia(),
+                       entropia(),
+                       entropia(),
+                       static_cast<unsigned>(orologio),
+                       static_cast<unsigned>(orologio >> 32)};
     m_generatore.seed(seme);
 }
 

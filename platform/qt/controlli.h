@@ -19,7 +19,7 @@ public:
     explicit TabStrip(QWidget *parent = nullptr);
 
     void aggiungiScheda(const QString &caption, const QString &toolTip);
-    int SelectedItem() const; // 1-based
+    int SelectedItem() const;         // 1-based
     void selezionaScheda(int indice); // 1-based; raises Click like a player's pick
     QTabBar *barra() const { return m_barra; }
 

@@ -36,8 +36,8 @@ void coloraSfondo(QWidget *w, const QColor &colore)
     w->setAutoFillBackground(true);
 }
 
-QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w,
-                  double h, const QFont &font, const QColor &colore)
+QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w, double h,
+                  const QFont &font, const QColor &colore)
 {
     auto *lbl = new QLabel(testo, genitore);
     lbl->setObjectName(nome);
@@ -48,8 +48,7 @@ QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, 
     return lbl;
 }
 
-QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa, double l, double t, double w,
-                 double h)
+QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa, double l, double t, double w, double h)
 {
     auto *img = new QLabel(genitore);
     img->setObjectName(nome);

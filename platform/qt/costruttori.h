@@ -21,8 +21,8 @@ void coloraTesto(QWidget *w, const QColor &colore);
 void coloraSfondo(QWidget *w, const QColor &colore);
 
 // A left- and top-aligned label at left, top, width x height in twips.
-QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w,
-                  double h, const QFont &font, const QColor &colore);
+QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w, double h,
+                  const QFont &font, const QColor &colore);
 // A picture stretched over its control and kept beneath the other controls.
 QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa, double l, double t, double w,
                  double h);

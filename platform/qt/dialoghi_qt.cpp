@@ -4,12 +4,10 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-piattaforma::Risposta DialoghiQt::messaggio(const QString &testo, piattaforma::Pulsanti pulsanti,
-                                            const QString &titolo)
+piattaforma::Risposta DialoghiQt::messaggio(const QString &testo, piattaforma::Pulsanti pulsanti, const QString &titolo)
 {
     const bool siNo = pulsanti == piattaforma::Pulsanti::SiNo;
-    QMessageBox box(QMessageBox::NoIcon, titolo, testo,
-                    siNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, titolo, testo, siNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
                     QApplication::activeWindow());
     const int risposta = box.exec();
     if (!siNo)

@@ -19,11 +19,14 @@ const QMap<QString, Avviso> &tabella()
     static const QMap<QString, Avviso> t = {
         {"titolo", {"lotto_titolo_schedina.wav", "titolo_nn_ce.wav", "Errore", "Non hai dato un titolo alla schedina"}},
         {"esiste",
-         {"lotto_titolo_esistente.wav", "titolo_esiste.wav", "Errore", "Il titolo della scheda è già esistente, cambialo."}},
+         {"lotto_titolo_esistente.wav", "titolo_esiste.wav", "Errore",
+          "Il titolo della scheda è già esistente, cambialo."}},
         {"numero", {"lotto_nessun_numero.wav", "aoo_il numero.wav", "Errore", "Non hai gocato nessun numero"}},
-        {"zero", {"lotto_num_tra_1_e_90.wav", "1_90.wav", "Errore", "Hai introdotto un numero non compreso tra 1 e 90"}},
+        {"zero",
+         {"lotto_num_tra_1_e_90.wav", "1_90.wav", "Errore", "Hai introdotto un numero non compreso tra 1 e 90"}},
         {"ruota", {"lotto_selezionare_almeno_1_ruota.wav", "1ruota.wav", "Errore", "Non hai giocato nessuna ruota"}},
-        {"giocata", {"lotto_devi_fare_almeno_1_giocata.wav", "1giocata.wav", "Errore", "Almeno una giocata la devi fare"}},
+        {"giocata",
+         {"lotto_devi_fare_almeno_1_giocata.wav", "1giocata.wav", "Errore", "Almeno una giocata la devi fare"}},
         {"puntata",
          {"lotto_si_giocata_no_puntata.wav", "giocata_si puntata_no.wav", "Errore",
           "Hai scelto una giocata ma non hai puntato"}},
@@ -35,7 +38,8 @@ const QMap<QString, Avviso> &tabella()
         {"cifre", {"lotto_cifre.wav", "solo_cifre.wav", "Errore", "Puoi solo introdurre cifre"}},
         {"1-90", {"lotto_num_tra_1_e_90.wav", "1_90.wav", "Errore", "Introduci un valore compreso tra 1 e 90"}},
         {"ripete", {"lotto_num_esiste.wav", "numero_esist.wav", "Errore", "Numero già introdotto"}},
-        {"nessun numero", {"lotto_nessun_numero.wav", "aoo_il numero.wav", "Errore", "Prima di giocare introduci un numero"}},
+        {"nessun numero",
+         {"lotto_nessun_numero.wav", "aoo_il numero.wav", "Errore", "Prima di giocare introduci un numero"}},
         {"modifica", {"lotto_clicca_modifica.wav", "modifica.wav", "Avviso", "Clicca su modifica per modificare"}},
     };
     return t;

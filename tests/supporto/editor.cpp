@@ -17,10 +17,10 @@ namespace vista_editor {
 void premi(QWidget *w, const QString &tasti)
 {
     static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> speciali = {
-        {"BS", {Qt::Key_Backspace, Qt::NoModifier}}, {"DEL", {Qt::Key_Delete, Qt::NoModifier}},
-        {"HOME", {Qt::Key_Home, Qt::NoModifier}},    {"END", {Qt::Key_End, Qt::NoModifier}},
+        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},  {"DEL", {Qt::Key_Delete, Qt::NoModifier}},
+        {"HOME", {Qt::Key_Home, Qt::NoModifier}},     {"END", {Qt::Key_End, Qt::NoModifier}},
         {"SHOME", {Qt::Key_Home, Qt::ShiftModifier}}, {"ENTER", {Qt::Key_Return, Qt::NoModifier}},
-        {"TAB", {Qt::Key_Tab, Qt::NoModifier}},      {"CTRLV", {Qt::Key_V, Qt::ControlModifier}},
+        {"TAB", {Qt::Key_Tab, Qt::NoModifier}},       {"CTRLV", {Qt::Key_V, Qt::ControlModifier}},
     };
     static const QRegularExpression pezzi(QStringLiteral("<([A-Z]+)>|(.)"));
     auto it = pezzi.globalMatch(tasti);

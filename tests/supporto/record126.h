@@ -15,11 +15,11 @@
 #include <cstdint>
 
 struct Record126 {
-    QByteArray titolo;             // the 20 bytes as stored
-    QList<std::int16_t> ruote;     // 12
-    QList<std::int16_t> numeri;    // 11
-    QList<std::int16_t> giocata;   // 6
-    QList<std::int64_t> puntata;   // 6
+    QByteArray titolo;           // the 20 bytes as stored
+    QList<std::int16_t> ruote;   // 12
+    QList<std::int16_t> numeri;  // 11
+    QList<std::int16_t> giocata; // 6
+    QList<std::int64_t> puntata; // 6
 };
 
 // Record n (from 1) of a set file's bytes; the file must hold it whole.
