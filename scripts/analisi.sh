@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy, with the checks of .clang-tidy, over every source of the
-# project that a build folder compiles, and fails on any finding. The build
-# must have run first: the tests include moc's output from it.
+# project that a build folder compiles, and fails on any finding; then checks
+# that every source keeps the layout of .clang-format. The build must have
+# run first: the tests include moc's output from it.
 #
 #   scripts/analisi.sh [BUILD_DIR]        (default: build)
 #
@@ -13,6 +14,7 @@ SORGENTE="$(pwd -P)"
 COSTRUZIONE="$(realpath "${1:-build}")"
 DATABASE="$COSTRUZIONE/compile_commands.json"
 CLANG_TIDY="${CLANG_TIDY:-clang-tidy-14}"
+CLANG_FORMAT="${CLANG_FORMAT:-clang-format-14}"
 LAVORI="${LOTTO_JOBS:-$(nproc)}"
 
 [[ -f "$DATABASE" ]] || { echo "analisi: $DATABASE is missing; configure and build first" >&2; exit 2; }
@@ -43,4 +45,10 @@ if ((esito)); then
     echo "analisi: clang-tidy found faults (see above)" >&2
     exit 1
 fi
-echo "analisi: ${#sorgenti[@]} sources, no finding"
+command -v "$CLANG_FORMAT" >/dev/null || { echo "analisi: $CLANG_FORMAT is not installed" >&2; exit 2; }
+if ! git ls-files -z '*.cpp' '*.h' | xargs -0 "$CLANG_FORMAT" --dry-run --Werror; then
+    echo "analisi: sources out of the layout of .clang-format; lay them out with" >&2
+    echo "  git ls-files -z '*.cpp' '*.h' | xargs -0 $CLANG_FORMAT -i" >&2
+    exit 1
+fi
+echo "analisi: ${#sorgenti[@]} sources, no finding; the layout kept"

@@ -14,7 +14,7 @@ PACCHETTI=(
     desktop-file-utils file
     # a session bus, the accessibility bus and a client of it (tests and the accessibility bench)
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    clang-tidy-14
+    clang-tidy-14 clang-format-14
     # The fuzz build (scripts/fuzz.sh): clang and its libFuzzer runtime.
     clang libclang-rt-14-dev
 )
