@@ -89,15 +89,9 @@ pulizia() {
 trap pulizia EXIT
 trap 'exit 143' TERM INT HUP
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
-    3>"$LAVORO/display" >"$LAVORO/xvfb.log" 2>&1 &
-PID_SCHERMO=$!
-for _ in $(seq 100); do
-    [[ -s "$LAVORO/display" ]] && break
-    sleep 0.1
-done
-[[ -s "$LAVORO/display" ]] || { cat "$LAVORO/xvfb.log" >&2; echo "the X server did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$LAVORO/display")" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$LAVORO"
+source "$QUI/../../scripts/schermo_virtuale.sh"
+avvia_schermo_virtuale "$LAVORO" || exit 1
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$LAVORO"
 
 # First the game with no accessibility bus at all: no session bus, and the
 # X server carries no bus address yet.

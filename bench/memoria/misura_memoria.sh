@@ -31,16 +31,8 @@ trap pulizia EXIT
 trap 'exit 143' TERM INT HUP
 
 if [[ "$PIATTAFORMA" == xcb ]]; then
-    # The first free display, chosen and reported by Xvfb itself.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
-        3>"$LAVORO/display" >"$LAVORO/xvfb.log" 2>&1 &
-    PID_SCHERMO=$!
-    for _ in $(seq 100); do
-        [[ -s "$LAVORO/display" ]] && break
-        sleep 0.1
-    done
-    [[ -s "$LAVORO/display" ]] || { cat "$LAVORO/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    export DISPLAY=":$(head -n 1 "$LAVORO/display")"
+    source "$(dirname "$0")/../../scripts/schermo_virtuale.sh"
+    avvia_schermo_virtuale "$LAVORO" || exit 1
 fi
 export QT_QPA_PLATFORM="$PIATTAFORMA" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR="$LAVORO" QT_LOGGING_RULES='qt.qpa.*=false'
 

@@ -50,22 +50,11 @@ trap pulizia EXIT
 # Ended from outside (a test timeout, Ctrl+C): clean up all the same.
 trap 'exit 143' TERM INT HUP
 
-# An X server of this test's own, on the first free display: Xvfb picks the
-# number itself and reports it, so tests running side by side never meet.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/schermo_virtuale.sh"
+
+# An X server of this test's own.
 avvia_schermo() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
-        3>"$LAVORO/display" >"$LAVORO/xvfb.log" 2>&1 &
-    PID_SCHERMO=$!
-    for _ in $(seq 100); do
-        if [[ -s "$LAVORO/display" ]]; then
-            export DISPLAY=":$(head -n 1 "$LAVORO/display")"
-            return 0
-        fi
-        kill -0 "$PID_SCHERMO" 2>/dev/null || break
-        sleep 0.1
-    done
-    cat "$LAVORO/xvfb.log" >&2
-    fallisci "the X server did not start"
+    avvia_schermo_virtuale "$LAVORO" || fallisci "the X server did not start"
 }
 
 # avvia_gioco PROGRAM [VAR=value...]: starts the game on the X server, with
