@@ -4,6 +4,7 @@
 #include "game/form_gioco.h"
 #include "platform/percorsi_suoni.h"
 #include "platform/qt/applicazione.h"
+#include "platform/qt/attesa_suono.h"
 #include "platform/qt/audio_sdl.h"
 #include "platform/qt/casuale.h"
 #include "platform/qt/dialoghi_qt.h"
@@ -17,8 +18,9 @@ int main(int argc, char *argv[])
     configura_applicazione(app);
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTO_ID_DESKTOP));
 
-    // While a sound plays the windows repaint, but the player's input waits.
-    AudioSdl audio(cartella_suoni(), [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    // While a sound plays the windows repaint, but the player's input waits
+    // for its end.
+    AudioSdl audio(cartella_suoni(), &AttesaSuono::istanza());
     DialoghiQt dialoghi;
     CasualeVero caso;
     FineProgrammaQt fine;

@@ -3,6 +3,7 @@
 // signal handling alone. Run on SDL's silent "dummy" driver, which consumes
 // sound at the real rate.
 
+#include "platform/qt/attesa_suono.h"
 #include "platform/qt/audio_sdl.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -79,6 +81,16 @@ qint64 suona_e_misura(AudioSdl &audio, const QString &nome)
     return orologio.elapsed();
 }
 
+// Counts what the device tells of its sounds.
+struct TempoContato : TempoDelSuono {
+    int inizi = 0;
+    int attese = 0;
+    int fini = 0;
+    void inizio() override { ++inizi; }
+    void durante() override { ++attese; }
+    void fine() override { ++fini; }
+};
+
 // Counts the messages Qt would print while a test runs.
 int messaggiQt = 0;
 void contaMessaggi(QtMsgType, const QMessageLogContext &, const QString &)
@@ -97,16 +109,64 @@ private slots:
     {
         CartellaSuoni suoni;
         const QString nome = suoni.scrivi(QStringLiteral("tono.wav"), tono_wav(0.4));
-        int attese = 0;
-        AudioSdl audio(suoni.cartella(), [&] { ++attese; });
+        TempoContato tempo;
+        AudioSdl audio(suoni.cartella(), &tempo);
 
         const qint64 ms = suona_e_misura(audio, nome);
         QVERIFY2(ms >= 320 && ms < 1400, qPrintable(QStringLiteral("a 0.4 s sound took %1 ms").arg(ms)));
-        QVERIFY(attese > 0);
+        QVERIFY(tempo.attese > 0);
+        QCOMPARE(tempo.inizi, 1);
+        QCOMPARE(tempo.fini, 1);
 
         // The device is opened afresh for every sound: a second play lasts as long.
         const qint64 ancora = suona_e_misura(audio, nome);
         QVERIFY2(ancora >= 320 && ancora < 1400, qPrintable(QStringLiteral("the second play took %1 ms").arg(ancora)));
+    }
+
+    // A sound requested while another plays (a handler run from inside the
+    // wait) neither cuts the other short nor is dropped: it plays after it,
+    // and both waits end once both sounds have been heard.
+    void suono_chiesto_durante_un_altro_suona_dopo()
+    {
+        CartellaSuoni suoni;
+        const QString lungo = suoni.scrivi(QStringLiteral("lungo.wav"), tono_wav(0.5));
+        const QString breve = suoni.scrivi(QStringLiteral("breve.wav"), tono_wav(0.3));
+
+        struct TempoConAnnidato : TempoDelSuono {
+            AudioSdl *audio = nullptr;
+            QString annidato;
+            QElapsedTimer orologio;
+            QList<QPair<QString, qint64>> tappe;
+            int livello = 0;
+            void inizio() override { tappe.append({QStringLiteral("inizio %1").arg(++livello), orologio.elapsed()}); }
+            void durante() override
+            {
+                if (annidato.isEmpty())
+                    return;
+                const QString nome = std::exchange(annidato, QString());
+                audio->apri(nome);
+                audio->riproduci();
+                audio->chiudi();
+            }
+            void fine() override { tappe.append({QStringLiteral("fine %1").arg(livello--), orologio.elapsed()}); }
+        } tempo;
+        AudioSdl audio(suoni.cartella(), &tempo);
+        tempo.audio = &audio;
+        suona_e_misura(audio, breve); // SDL's audio starts once, as in the game
+        tempo.tappe.clear();
+
+        tempo.annidato = breve;
+        tempo.orologio.start();
+        const qint64 ms = suona_e_misura(audio, lungo);
+
+        QStringList ordine;
+        for (const auto &[tappa, quando] : std::as_const(tempo.tappe))
+            ordine << tappa;
+        QCOMPARE(ordine, QStringList({"inizio 1", "inizio 2", "fine 2", "fine 1"}));
+        const qint64 inizioBreve = tempo.tappe.at(1).second;
+        QVERIFY2(inizioBreve >= 450,
+                 qPrintable(QStringLiteral("the second sound began %1 ms into a 0.5 s one").arg(inizioBreve)));
+        QVERIFY2(ms >= 720 && ms < 2600, qPrintable(QStringLiteral("0.5 s and 0.3 s took %1 ms").arg(ms)));
     }
 
     // Every button begins with a click: its whole play, the closing of the

@@ -2,6 +2,7 @@
 // pages and "Nuova partita", driven through the real widgets.
 
 #include "game/form_gioco.h"
+#include "platform/qt/attesa_suono.h"
 #include "platform/qt/controlli.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
@@ -476,6 +477,32 @@ private slots:
         form->activateWindow();
         QTRY_VERIFY(form->isActiveWindow());
         QCOMPARE(form->windowTitle(), PREFISSO_CAPTION + "12.3456");
+        QCOMPARE(form->lbl_punti->text(), "12.3456");
+    }
+
+    // The player comes back to the main window while a sound plays: the
+    // activation waits for the handler that played the sound, as the click
+    // that made it does, and shows the credit as that handler left it.
+    void tornando_durante_un_suono_si_attiva_dopo()
+    {
+        apri();
+        QWidget editor;
+        editor.setWindowTitle(QStringLiteral("editor"));
+        form->attivazioni.registra(&editor, [] {});
+        editor.show();
+        editor.activateWindow();
+        QTRY_VERIFY(editor.isActiveWindow());
+        modulo.punti = Importo::daDecimillesimi(50000);
+
+        AttesaSuono::istanza().inizio();
+        form->activateWindow();
+        QTRY_VERIFY(form->isActiveWindow());
+        QCOMPARE(form->windowTitle(), PREFISSO_CAPTION + "10000");
+        // The rest of the handler, after its sound.
+        AttesaSuono::istanza().fine();
+        modulo.punti = Importo::daDecimillesimi(123456);
+        QCOMPARE(form->windowTitle(), PREFISSO_CAPTION + "10000");
+        QTRY_COMPARE(form->windowTitle(), PREFISSO_CAPTION + "12.3456");
         QCOMPARE(form->lbl_punti->text(), "12.3456");
     }
 

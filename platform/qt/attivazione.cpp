@@ -1,5 +1,7 @@
 #include "attivazione.h"
 
+#include "attesa_suono.h"
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -9,6 +11,9 @@
 Attivazioni::Attivazioni(QObject *genitore) : QObject(genitore)
 {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Attivazioni::quando_cambia_finestra_attiva);
+    // Queued: the handler that played the sound finishes first.
+    connect(&AttesaSuono::istanza(), &AttesaSuono::finita, this, &Attivazioni::riprendi_dopo_il_suono,
+            Qt::QueuedConnection);
 }
 
 void Attivazioni::registra(QWidget *finestra, std::function<void()> attiva)
@@ -52,6 +57,23 @@ const Attivazioni::Finestra *Attivazioni::cerca(const QWidget *finestra) const
 }
 
 void Attivazioni::quando_cambia_finestra_attiva(QWindow *finestra)
+{
+    if (AttesaSuono::istanza().inCorso() || !m_dopoIlSuono.isEmpty()) {
+        m_dopoIlSuono.append(finestra);
+        return;
+    }
+    cambia_finestra_attiva(finestra);
+}
+
+void Attivazioni::riprendi_dopo_il_suono()
+{
+    // Reached again from inside a later sound of the same handler, it
+    // waits for that one's end too.
+    while (!AttesaSuono::istanza().inCorso() && !m_dopoIlSuono.isEmpty())
+        cambia_finestra_attiva(m_dopoIlSuono.takeFirst());
+}
+
+void Attivazioni::cambia_finestra_attiva(QWindow *finestra)
 {
     const QWindow *precedente = m_ultimaConFuoco;
     m_ultimaConFuoco = finestra;

@@ -2,7 +2,9 @@
 // The old toolkit's Activate event for the program's own windows. A window
 // is activated each time the program shows it, and each time the player
 // returns to it from another window of the program; coming back from a
-// message box, a file dialog or another program is no activation.
+// message box, a file dialog or another program is no activation. A window
+// the player activates while a sound plays is activated after the sound, as
+// the player's click that did it is handled after it.
 
 #include <QList>
 #include <QObject>
@@ -33,8 +35,11 @@ private:
     const Finestra *cerca(const QWindow *finestra) const;
     const Finestra *cerca(const QWidget *finestra) const;
     void quando_cambia_finestra_attiva(QWindow *finestra);
+    void cambia_finestra_attiva(QWindow *finestra);
+    void riprendi_dopo_il_suono();
 
     QList<Finestra> m_finestre;
-    QPointer<QWidget> m_attiva;         // the program's window activated last
-    QPointer<QWindow> m_ultimaConFuoco; // the last window of any kind with the focus
+    QList<QPointer<QWindow>> m_dopoIlSuono; // focus changes made during a sound, in order
+    QPointer<QWidget> m_attiva;             // the program's window activated last
+    QPointer<QWindow> m_ultimaConFuoco;     // the last window of any kind with the focus
 };

@@ -1,18 +1,15 @@
 #include "audio_sdl.h"
 
+#include "attesa_suono.h"
 #include "platform/percorsi_suoni.h"
 
 #include <SDL.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <utility>
 
-AudioSdl::AudioSdl(QString cartella, std::function<void()> inAttesa)
-    : m_cartella(std::move(cartella)), m_inAttesa(std::move(inAttesa))
-{
-}
+AudioSdl::AudioSdl(QString cartella, TempoDelSuono *tempo) : m_cartella(std::move(cartella)), m_tempo(tempo) {}
 
 AudioSdl::~AudioSdl()
 {
@@ -33,6 +30,8 @@ bool AudioSdl::inizializza()
 
 void AudioSdl::apri(const QString &nomeFile)
 {
+    if (m_inRiproduzione)
+        attendi_fine();
     chiudi();
     const QString locale = percorso_locale_suono(nomeFile, m_cartella);
     if (!QFile::exists(locale) || !inizializza())
@@ -64,27 +63,43 @@ void AudioSdl::riproduci()
     if (SDL_QueueAudio(m_dispositivo, m_dati, m_lunghezza) != 0)
         return;
     SDL_PauseAudioDevice(m_dispositivo, 0);
+    m_durataMs = qint64(m_lunghezza) * 1000 / m_byteAlSecondo;
+    m_orologio.start();
+    m_inRiproduzione = true;
+    ++m_numero;
+    if (m_tempo != nullptr)
+        m_tempo->inizio();
+    attendi_fine();
+    if (m_tempo != nullptr)
+        m_tempo->fine();
+}
+
+void AudioSdl::attendi_fine()
+{
+    const std::uint64_t numero = m_numero;
+    // A sound started from inside this wait has waited this one out first.
+    const auto ancora = [&] { return m_inRiproduzione && m_numero == numero; };
     // Never wait much longer than the sound lasts, whatever the device does.
-    const qint64 durataMs = qint64(m_lunghezza) * 1000 / m_byteAlSecondo;
-    const qint64 limiteMs = durataMs + 1500;
-    QElapsedTimer orologio;
-    orologio.start();
-    while (SDL_GetQueuedAudioSize(m_dispositivo) > 0 && orologio.elapsed() < limiteMs) {
-        if (m_inAttesa)
-            m_inAttesa();
+    const qint64 limiteMs = m_durataMs + 1500;
+    while (ancora() && SDL_GetQueuedAudioSize(m_dispositivo) > 0 && m_orologio.elapsed() < limiteMs) {
+        if (m_tempo != nullptr)
+            m_tempo->durante();
         SDL_Delay(5);
     }
     // The queue empties when the last buffer goes to the device, a little
     // before the sound is heard to its end: wait out the sound's own length.
-    while (orologio.elapsed() < durataMs) {
-        if (m_inAttesa)
-            m_inAttesa();
+    while (ancora() && m_orologio.elapsed() < m_durataMs) {
+        if (m_tempo != nullptr)
+            m_tempo->durante();
         SDL_Delay(5);
     }
+    if (m_numero == numero)
+        m_inRiproduzione = false;
 }
 
 void AudioSdl::chiudi()
 {
+    m_inRiproduzione = false;
     if (m_dispositivo != 0) {
         SDL_CloseAudioDevice(m_dispositivo);
         m_dispositivo = 0;
