@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the game needs to build, run and
-# be tested and is not on this machine yet. Run as root.
+# Installs, from Debian's packages, whatever is not on this machine yet. Run
+# as root.
+#
+#   scripts/dipendenze.sh           what the game needs to be built and played
+#   scripts/dipendenze.sh --test    that, and what the tests, the benchmarks,
+#                                   the analysis and the fuzz build add
 set -euo pipefail
 
-PACCHETTI=(
+GIOCO=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-translations-l10n
     libsdl2-dev
-    libbenchmark-dev
+    # the voice, made at build time
     espeak-ng sox
     fonts-comic-neue
+)
+
+PROVE=(
+    libbenchmark-dev
+    # the real program on an X server of its own, driven by real input
     xvfb xauth xdotool x11-utils libx11-dev
+    # a window manager, for the tests of input made during a sound, and
+    # strace, which reads the sounds the program opens
+    openbox strace
+    # the installed tree's desktop entry, and the type of its files
     desktop-file-utils file
     # a session bus, the accessibility bus and a client of it (tests and the accessibility bench)
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi
@@ -18,6 +31,12 @@ PACCHETTI=(
     # The fuzz build (scripts/fuzz.sh): clang and its libFuzzer runtime.
     clang libclang-rt-14-dev
 )
+
+case "${1:-}" in
+    "") PACCHETTI=("${GIOCO[@]}") ;;
+    --test) PACCHETTI=("${GIOCO[@]}" "${PROVE[@]}") ;;
+    *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 mancanti=()
 for p in "${PACCHETTI[@]}"; do

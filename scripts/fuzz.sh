@@ -17,7 +17,7 @@ secondi=${2:-600}
 processi=${3:-4}
 shift $(($# < 3 ? $# : 3))
 
-bash scripts/dipendenze.sh
+bash scripts/dipendenze.sh --test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DLOTTO_FUZZ=ON -DBUILD_TESTING=OFF -DLOTTO_BENCHMARK=OFF
 cmake --build build-fuzz -j4 --target "fuzz_$bersaglio"
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what the game needs and is missing, builds the game alone (no
+# test, benchmark or fuzz program) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/dipendenze.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
-exec ./build/bin/lotto
+cmake -S . -B build-gioco -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+cmake --build build-gioco -j"$(nproc)"
+exec ./build-gioco/bin/lotto

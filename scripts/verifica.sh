@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 LAVORI="${LOTTO_JOBS:-$(nproc)}"
 
-bash scripts/dipendenze.sh
+bash scripts/dipendenze.sh --test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
 cmake --build build -j"$LAVORI"
 (cd build && ctest --output-on-failure -j"$LAVORI")
