@@ -355,10 +355,11 @@ private slots:
     {
         QTest::addColumn<int>("voce");        // 0 sounds off, 1 normal, 2 witty
         QTest::addColumn<QString>("credito"); // what the turn leaves
-        const char *voci[3] = {"suoni spenti", "voce normale", "voce spiritosa"};
-        for (const char *credito : {"0", "0.5"})
-            for (int voce = 0; voce < 3; ++voce)
-                QTest::addRow("%s, credito %s", voci[voce], credito) << voce << QString::fromLatin1(credito);
+        const QStringList voci{QStringLiteral("suoni spenti"), QStringLiteral("voce normale"),
+                               QStringLiteral("voce spiritosa")};
+        for (const QString &credito : {QStringLiteral("0"), QStringLiteral("0.5")})
+            for (int voce = 0; voce < int(voci.size()); ++voce)
+                QTest::newRow(qPrintable(voci.at(voce) + QStringLiteral(", credito ") + credito)) << voce << credito;
     }
 
     // A credit of exactly 0 after the turn is announced once, in a box with
