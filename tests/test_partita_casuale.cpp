@@ -12,7 +12,7 @@
 //     editor can write;
 //   - the program neither crashed nor hung.
 //
-// The one specified way a list can keep a title that the set no longer
+// The one way the game lets a list keep a title that the set no longer
 // stores: the save of a changed ticket rewrites its record in place, and
 // removes from "Schede Esistenti" only the entry of the title the viewer
 // shows at that moment. When the ticket also stands in play, when the viewer
