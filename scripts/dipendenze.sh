@@ -10,6 +10,8 @@ PACCHETTI=(
     libbenchmark-dev
     espeak-ng sox
     fonts-comic-neue
+    # Liberation Sans, with Arial's widths, stands in for MS Sans Serif
+    fonts-liberation2
     xvfb xauth xdotool x11-utils libx11-dev
     desktop-file-utils file
     # a session bus, the accessibility bus and a client of it (tests and the accessibility bench)
