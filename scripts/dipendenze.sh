@@ -14,6 +14,8 @@ GIOCO=(
     # the voice, made at build time
     espeak-ng sox
     fonts-comic-neue
+    # Liberation Sans, with Arial's widths, stands in for MS Sans Serif
+    fonts-liberation2
 )
 
 PROVE=(

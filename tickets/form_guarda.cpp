@@ -102,6 +102,9 @@ void form_guarda::crea_controlli()
     frmRuote1[0]->setObjectName(QStringLiteral("frmRuote1_0"));
     frmRuote1[0]->setAutoFillBackground(true);
     posiziona(frmRuote1[0], 0, 0, 1215, 4215);
+    // The two frames at its right overlap it by a pixel and show their
+    // captions from their left edge: the wheels' frame lies beneath them.
+    frmRuote1[0]->lower();
     for (int i = 0; i < 11; ++i) {
         chk_ruote1[size_t(i)] = new QCheckBox(QLatin1String(NOMI_RUOTE.at(size_t(i))), frmRuote1[0]);
         chk_ruote1[size_t(i)]->setObjectName(QStringLiteral("chk_ruote1_%1").arg(i));
