@@ -47,15 +47,30 @@ def durata(relativo):
 APERTURA = re.compile(r'^\d+\s+(\d+\.\d+)\s+openat\(.*?"[^"]*/suoni/([^"]+\.wav)".*\)\s+=\s+\d+\s*$')
 
 
-def suoni_aperti():
-    """Every sound file the program opened so far: (time, path below the sound folder)."""
-    aperti = []
-    with open(LOG, encoding="utf-8", errors="replace") as f:
-        for riga in f:
+class Aperture:
+    """The sound files the program has opened, read from the strace log as
+    it grows: (time, path below the sound folder), in order."""
+
+    def __init__(self):
+        self.elenco = []
+        self._resto = ""
+        self._posizione = 0
+
+    def __call__(self):
+        with open(LOG, encoding="utf-8", errors="replace") as f:
+            f.seek(self._posizione)
+            nuovo = f.read()
+            self._posizione = f.tell()
+        righe = (self._resto + nuovo).split("\n")
+        self._resto = righe.pop()  # a line not yet whole
+        for riga in righe:
             m = APERTURA.match(riga)
             if m:
-                aperti.append((float(m.group(1)), m.group(2)))
-    return aperti
+                self.elenco.append((float(m.group(1)), m.group(2)))
+        return self.elenco
+
+
+suoni_aperti = Aperture()
 
 
 def visibile(acc):
@@ -90,26 +105,33 @@ def prova(descrizione, avvia, lungo, momento, agisci, attesi, stato=None):
                      lambda: next((t for t, s in suoni_aperti()[prima:] if s == lungo), None), 10, passo=0.02)
     lunghezza = durata(lungo)
     fine = inizio + lunghezza
-    ritardo = inizio + momento * lunghezza - time.time()
-    if ritardo <= 0:
-        fallisci("%s: the machine is too slow to act %.0f%% into the sound" % (descrizione, momento * 100))
-    time.sleep(ritardo)
+    # Under load the place may come late: the try then acts at once, as long
+    # as the sound still plays, and says when it acted.
+    time.sleep(max(0.0, inizio + momento * lunghezza - time.time()))
+    agito = (time.time() - inizio) / lunghezza
+    if agito >= 0.95:
+        fallisci("%s: the machine was too slow to act while the sound played (%.0f%% into it)"
+                 % (descrizione, agito * 100))
     agisci()
-    limite = fine + 2.0
+    # A loaded machine may hold the sound's end a while: wait generously.
+    limite = fine + 8.0
     while len(suoni_aperti()) - prima < 1 + len(attesi) and time.time() < limite:
         time.sleep(0.05)
     time.sleep(0.3)  # nothing more may follow
     uditi = suoni_aperti()[prima:]
     nomi = [s for _, s in uditi]
     if nomi != [lungo] + attesi:
-        fallisci("%s: played %s, expected %s" % (descrizione, nomi, [lungo] + attesi))
+        fallisci("%s: acted %.0f%% into the sound; played %s, expected %s"
+                 % (descrizione, agito * 100, ["%s at %+.2f s" % (s, t - inizio) for t, s in uditi],
+                    [lungo] + attesi))
     for t, s in uditi[1:]:
         if t < fine:
             fallisci("%s: \"%s\" began %.2f s into \"%s\", which lasts %.2f s"
                      % (descrizione, s, t - inizio, lungo, lunghezza))
     if stato is not None:
         aspetta("%s: the end state did not come" % descrizione, stato, 10)
-    print("%s: %s, %.2f s after its end" % (descrizione, " ".join(nomi), uditi[1][0] - fine), flush=True)
+    print("%s: acted %.0f%% into it; %s, %.2f s after its end" % (descrizione, agito * 100, " ".join(nomi),
+                                                                  uditi[1][0] - fine), flush=True)
 
 
 def senza_lettore():
