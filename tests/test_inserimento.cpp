@@ -12,10 +12,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -252,6 +257,118 @@ private slots:
         QCOMPARE(casella->text(), QString());
         QCOMPARE(b.mostrati(), QStringList({QStringLiteral("Errore: Introduci un valore compreso tra 1 e 90"),
                                             QStringLiteral("Errore: Numero già introdotto")}));
+    }
+
+    // Text gets into a number or a stake box only by typed keys: every other
+    // way in is refused, with the clipboard and the dragged text holding
+    // "ab". Ctrl+V is a character (22), refused with the notice; the other
+    // ways give none.
+    void incolla_data()
+    {
+        QTest::addColumn<QString>("casella"); // "N" number box 0, "P" stake box 0
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QStringList>("avvisi");
+        const QList<std::pair<const char *, const char *>> modi = {
+            {"Ctrl+V", "cifre"},
+            {"Maiusc+Ins", nullptr},
+            {"menu contestuale col mouse", nullptr},
+            {"menu contestuale dalla tastiera", nullptr},
+            {"trascinamento", nullptr},
+            {"metodo di immissione, lettere", nullptr},
+            {"metodo di immissione, cifre", nullptr},
+        };
+        for (const char *casella : {"N", "P"})
+            for (const auto &[modo, avviso] : modi)
+                QTest::addRow("%s, %s", modo, *casella == 'N' ? "numero" : "puntata")
+                    << QString::fromLatin1(casella) << QString::fromLatin1(modo)
+                    << (avviso != nullptr ? QStringList{QString::fromLatin1(avviso)} : QStringList{});
+    }
+    void incolla()
+    {
+        QFETCH(QString, casella);
+        QFETCH(QString, modo);
+        QFETCH(QStringList, avvisi);
+        Banco b;
+        apri(b);
+        Form_schede &e = b.editor();
+        QLineEdit *box = casella == QLatin1String("N") ? e.txt_num[0] : e.txt_puntata[0];
+        vista_editor::agisci(e, casella + QStringLiteral("0:5"));
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+        b.azzera();
+
+        QWindow *finestra = e.windowHandle();
+        const QPoint punto = box->mapTo(&e, box->rect().center());
+        // A menu that opens is used as the player would: its Paste, and
+        // whatever else it offers, then it closes.
+        bool menu = false;
+        QTimer sulMenu;
+        sulMenu.setInterval(0);
+        connect(&sulMenu, &QTimer::timeout, this, [&menu] {
+            if (auto *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                menu = true;
+                const QList<QAction *> voci = aperto->actions();
+                for (QAction *voce : voci)
+                    if (voce->isEnabled() && !voce->isSeparator())
+                        voce->trigger();
+                aperto->close();
+            }
+        });
+        sulMenu.start();
+        QMimeData trascinato;
+        trascinato.setText(QStringLiteral("ab"));
+        if (modo == QLatin1String("Ctrl+V")) {
+            vista_editor::premi(box, QStringLiteral("<CTRLV>"));
+        } else if (modo == QLatin1String("Maiusc+Ins")) {
+            vista_editor::premi(box, QStringLiteral("<SINS>"));
+        } else if (modo == QLatin1String("menu contestuale col mouse")) {
+            QTest::mouseClick(finestra, Qt::RightButton, Qt::NoModifier, punto);
+        } else if (modo == QLatin1String("menu contestuale dalla tastiera")) {
+            // The menu key, as the window passes it to the box with the focus.
+            QContextMenuEvent tasto(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QCoreApplication::sendEvent(finestra, &tasto);
+        } else if (modo == QLatin1String("trascinamento")) {
+            // Dropped only where the window found a box that takes the drag.
+            QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(finestra, &entra);
+            if (entra.isAccepted()) {
+                QDropEvent lascia(punto, Qt::CopyAction | Qt::MoveAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(finestra, &lascia);
+            }
+        } else {
+            // Sent to the box with the focus, as the platform's input method sends its text.
+            QInputMethodEvent testo;
+            testo.setCommitString(modo.endsWith(QLatin1String("lettere")) ? QStringLiteral("ab") : QStringLiteral("7"));
+            QCoreApplication::sendEvent(box, &testo);
+        }
+        QCoreApplication::processEvents();
+        sulMenu.stop();
+
+        QCOMPARE(box->text(), QStringLiteral("5"));
+        QVERIFY(!menu);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ab"));
+        verificaAvvisi(b, Voce::Normale, avvisi);
+        // The digits typed on still go in.
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QCOMPARE(box->text(), QStringLiteral("51"));
+    }
+
+    // Where an input method runs, the boxes take none: the keys typed there
+    // reach them as keys, which the key filter sees.
+    void nessun_metodo_di_immissione()
+    {
+        Banco b;
+        apri(b);
+        Form_schede &e = b.editor();
+        for (QLineEdit *box : {e.txt_num[0], e.txt_puntata[0]}) {
+            QInputMethodQueryEvent domanda(Qt::ImEnabled);
+            QCoreApplication::sendEvent(box, &domanda);
+            QCOMPARE(domanda.value(Qt::ImEnabled), QVariant(false));
+        }
+        // The title box is a plain text box: an input method may write there.
+        QInputMethodQueryEvent domanda(Qt::ImEnabled);
+        QCoreApplication::sendEvent(e.txt_titolo, &domanda);
+        QCOMPARE(domanda.value(Qt::ImEnabled), QVariant(true));
     }
 
     // The stake boxes take digits, Backspace and Enter, and nothing else:
