@@ -139,6 +139,21 @@ private slots:
              {}},
             {"0 solo: accettato, Tab non controlla", {"N0:0<TAB>"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {}},
             {"0 solo, poi clic sulla casella dopo", {"N0:0", "C1"}, VUOTE, "1000000000", meno_uno(0), {"1-90"}},
+            // A closed box raises no Click: nothing is stored for the box before it.
+            {"5, poi due clic sulla casella chiusa 3",
+             {"N0:5", "C3", "C3"},
+             "5" + VUOTE,
+             "1100000000",
+             "5," + meno_uno(1),
+             {}},
+            // One Click, then a double click, which the boxes do not handle;
+            // the Click has closed the box by then.
+            {"0, poi un doppio clic sulla casella dopo",
+             {"N0:5", "N1:0", "D2"},
+             "5" + VUOTE,
+             "1100000000",
+             "5," + meno_uno(1),
+             {"1-90"}},
             {"lettere e segni rifiutati",
              {"N0:a", "N0:,", "N0:.", "N0:-", "N0: ", "N0:<CTRLV>"},
              VUOTE,
@@ -146,6 +161,13 @@ private slots:
              meno_uno(0),
              {"cifre", "cifre", "cifre", "cifre", "cifre", "cifre"}},
             {"dopo una cifra, una lettera", {"N0:5x"}, "5" + VUOTE, "1100000000", "5," + meno_uno(1), {"cifre"}},
+            // Ctrl+Backspace is character 127, not Backspace: no word is deleted.
+            {"Ctrl+Backspace rifiutato",
+             {"N0:12", "N0:<END><CTRLBS>"},
+             "12" + VUOTE,
+             "1100000000",
+             "12," + meno_uno(1),
+             {"cifre"}},
             {"Backspace su 12 lascia 1",
              {"N0:12", "N1:3", "N0:<END><BS>"},
              "1|3||||||||",
@@ -388,6 +410,8 @@ private slots:
                                          << "3" << 4;
         QTest::newRow("Backspace e Invio") << "12<BS>4<ENTER>"
                                            << "14" << 0;
+        QTest::newRow("Ctrl+Backspace") << "12<CTRLBS>"
+                                        << "12" << 1;
     }
     void puntate()
     {

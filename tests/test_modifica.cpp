@@ -283,6 +283,23 @@ private slots:
         QCOMPARE(e.txt_num[2]->text(), QStringLiteral("70"));
     }
 
+    // In change mode a double click is one Click: the check of the box
+    // before it gives its notice once, though emptying that box closes
+    // nothing and leaves its stored 0 in place.
+    void doppio_clic_in_modifica()
+    {
+        Banco b;
+        carica(b, {scheda_di_prova("Tre", {5, 6, 7}, {0}, {{0, 10000}})});
+        modifica(b, 0);
+        Form_schede &e = b.editor();
+        QTRY_VERIFY(e.isActiveWindow());
+        agisci(e, QStringLiteral("N1:<END><BS>0"));
+        b.azzera();
+        agisci(e, QStringLiteral("D2"));
+        QCOMPARE(b.suonati(), QStringList{"lotto_num_tra_1_e_90.wav"});
+        QCOMPARE(vista_editor::numeri(e), QStringLiteral("5||7|||||||"));
+    }
+
     void riscrittura_data()
     {
         QTest::addColumn<int>("voce");
