@@ -97,6 +97,8 @@ private slots:
         };
         const QList<Caso> casi = {
             {"9 poi 1: 91 rifiutato, torna 9", {"N0:91"}, "9" + VUOTE, "1100000000", "9," + meno_uno(1), {"1-90"}},
+            {"9 poi 0: 90 accettato", {"N0:90"}, "90" + VUOTE, "1100000000", "90," + meno_uno(1), {}},
+            {"0 1: 01 vale 1, accettato", {"N0:01"}, "01" + VUOTE, "1100000000", "1," + meno_uno(1), {}},
             {"0 5: 05 vale 5", {"N0:05"}, "05" + VUOTE, "1100000000", "5," + meno_uno(1), {}},
             {"0 5 7: 057 vale 57", {"N0:057"}, "057" + VUOTE, "1100000000", "57," + meno_uno(1), {}},
             {"0 0: rifiutato", {"N0:00"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {"1-90"}},
