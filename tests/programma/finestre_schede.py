@@ -13,88 +13,18 @@
 #     gives the hint in an "Avviso" box.
 # Prints what it finds; exits non-zero at the first thing that is not so.
 
-import subprocess
 import sys
-import time
 
 import pyatspi
 
+from giocatore import aspetta, applicazione, carica_insieme, centro, cerca, clic, fallisci, finestre, premi, \
+    principale_sul_lotto, sposta_il_mouse, suoni_spenti, testo, xdotool
+
 FILE = sys.argv[1]
 
-
-def fallisci(testo):
-    print("FAIL: " + testo, flush=True)
-    sys.exit(1)
-
-
-def aspetta(descrizione, funzione, secondi=20):
-    limite = time.time() + secondi
-    while time.time() < limite:
-        try:
-            risultato = funzione()
-        except Exception:
-            risultato = None
-        if risultato:
-            return risultato
-        time.sleep(0.2)
-    fallisci(descrizione)
-
-
-def applicazione():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Lotto":
-            return app
-    return None
-
-
-def cerca(radice, ruolo, nome=None, inizio=None):
-    def adatto(acc):
-        if acc is None or acc.getRole() != ruolo:
-            return False
-        if nome is not None and acc.name != nome:
-            return False
-        if inizio is not None and not acc.name.startswith(inizio):
-            return False
-        return True
-    return pyatspi.findDescendant(radice, adatto, breadth_first=True)
-
-
-def finestre(app):
-    return [app.getChildAtIndex(i) for i in range(app.childCount)]
-
-
-def premi(pulsante):
-    azioni = pulsante.queryAction()
-    for i in range(azioni.nActions):
-        if azioni.getName(i).lower() in ("press", "click", "activate"):
-            azioni.doAction(i)
-            return
-    fallisci("no press action on " + pulsante.name)
-
-
-def testo(acc):
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
-
-
 app = aspetta("the game did not appear on the accessibility bus", applicazione)
-principale = aspetta("no main window", lambda: cerca(app, pyatspi.ROLE_FRAME, inizio="Il nuovo videogioco"))
-
-# The "Lotto" tab, then the set loaded through the file dialog.
-premi(aspetta("no tab \"Lotto\"", lambda: cerca(principale, pyatspi.ROLE_PAGE_TAB, nome="Lotto")))
-premi(aspetta("no \"CARICA INSIEME DI SCHEDE\"",
-              lambda: cerca(principale, pyatspi.ROLE_PUSH_BUTTON, nome="CARICA INSIEME DI SCHEDE")))
-dialogo = aspetta("no file dialog", lambda: cerca(app, pyatspi.ROLE_DIALOG))
-campo = aspetta("no file name box in the dialog",
-                lambda: pyatspi.findDescendant(dialogo, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TEXT
-                                               and "slott" in testo(a)))
-campo.queryEditableText().setTextContents(FILE)
-premi(aspetta("no \"Open\" button", lambda: cerca(dialogo, pyatspi.ROLE_PUSH_BUTTON, nome="Open")))
-etichetta = "File caricato : " + FILE
-aspetta("the set was not loaded", lambda: cerca(principale, pyatspi.ROLE_LABEL, nome=etichetta))
-print("loaded: " + FILE, flush=True)
+principale = principale_sul_lotto(app)
+carica_insieme(app, principale, FILE)
 
 # "COMPILA NUOVA SCHEDA": the editor, with its caption.
 premi(cerca(principale, pyatspi.ROLE_PUSH_BUTTON, nome="COMPILA NUOVA SCHEDA"))
@@ -109,11 +39,8 @@ if lista is None:
     fallisci("no list \"Schede Esistenti\"")
 voce = aspetta("no title in the list", lambda: cerca(lista, pyatspi.ROLE_LIST_ITEM))
 titolo = voce.name
-riquadro = voce.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-x = riquadro.x + riquadro.width // 2
-y = riquadro.y + riquadro.height // 2
-subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1"],
-               check=True, timeout=10)
+sposta_il_mouse(*centro(voce))
+xdotool("click", "--repeat", 2, "--delay", 80, 1)
 
 
 def titolo_nel_visore():
@@ -131,16 +58,11 @@ visore = aspetta("the viewer did not show \"%s\"" % titolo, titolo_nel_visore)
 print("viewer: \"%s\"" % titolo, flush=True)
 
 # Sounds off, then a click on the viewer's fifth number box, which is closed.
-premi(aspetta("no menu item \"Disabilita i suoni\"",
-              lambda: cerca(principale, pyatspi.ROLE_MENU_ITEM, nome="Disabilita i suoni")))
-aspetta("the sounds were not switched off",
-        lambda: cerca(principale, pyatspi.ROLE_MENU_ITEM, nome="Riabilita i suoni"))
+suoni_spenti(principale)
 casella = cerca(visore, pyatspi.ROLE_TEXT, nome="Numero 5")
 if casella is None or casella.getState().contains(pyatspi.STATE_ENABLED):
     fallisci("the viewer's fifth number box is not there, closed")
-riquadro = casella.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-subprocess.run(["xdotool", "mousemove", "--sync", str(riquadro.x + riquadro.width // 2),
-                str(riquadro.y + riquadro.height // 2), "click", "1"], check=True, timeout=10)
+clic(casella)
 
 
 def suggerimento():
