@@ -12,10 +12,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -40,6 +45,136 @@ QString meno_uno(int da)
     for (int i = da; i <= 10; ++i)
         t.append(QStringLiteral("-1"));
     return t.join(QLatin1Char(','));
+}
+
+// One case of entry: the player's actions (see vista_editor::agisci), then
+// the number boxes' texts, which are open, the stored numbers, and the
+// notices heard or read, by their short names.
+struct Caso {
+    const char *nome;
+    QStringList azioni;
+    QString numeri, aperte, memorizzati;
+    QStringList avvisi;
+};
+
+// Keys typed into the number boxes.
+QList<Caso> casi_dei_tasti()
+{
+    return {
+        {"9 poi 1: 91 rifiutato, torna 9", {"N0:91"}, "9" + VUOTE, "1100000000", "9," + meno_uno(1), {"1-90"}},
+        {"9 poi 0: 90 accettato", {"N0:90"}, "90" + VUOTE, "1100000000", "90," + meno_uno(1), {}},
+        {"0 1: 01 vale 1, accettato", {"N0:01"}, "01" + VUOTE, "1100000000", "1," + meno_uno(1), {}},
+        {"0 5: 05 vale 5", {"N0:05"}, "05" + VUOTE, "1100000000", "5," + meno_uno(1), {}},
+        {"0 5 7: 057 vale 57", {"N0:057"}, "057" + VUOTE, "1100000000", "57," + meno_uno(1), {}},
+        {"0 0: rifiutato", {"N0:00"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {"1-90"}},
+        {"il cursore prima di 1, poi 2: 12", {"N0:1<HOME>2"}, "12" + VUOTE, "1100000000", "12," + meno_uno(1), {}},
+        {"1 selezionato, poi 2: 12, la selezione resta",
+         {"N0:1<SHOME>2"},
+         "12" + VUOTE,
+         "1100000000",
+         "12," + meno_uno(1),
+         {}},
+        {"12 selezionato, poi 3: 123 rifiutato",
+         {"N0:12<SHOME>3"},
+         "12" + VUOTE,
+         "1100000000",
+         "12," + meno_uno(1),
+         {"1-90"}},
+        {"caselle 0..6, poi la 3 svuotata",
+         {"N0:11", "N1:22", "N2:33", "N3:44", "N4:55", "N5:66", "N6:77", "N3:<END><BS><BS>"},
+         "11|22|33|||||||",
+         "1111000000",
+         "11,22,33," + meno_uno(3),
+         {}},
+        {"55 ripetuto: al rilascio della seconda cifra",
+         {"N0:55", "N1:55"},
+         "55" + VUOTE,
+         "1100000000",
+         "55," + meno_uno(1),
+         {"ripete"}},
+        {"0 solo: accettato, Tab non controlla", {"N0:0<TAB>"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {}},
+        {"lettere e segni rifiutati",
+         {"N0:a", "N0:,", "N0:.", "N0:-", "N0: ", "N0:<CTRLV>"},
+         VUOTE,
+         "1000000000",
+         meno_uno(0),
+         {"cifre", "cifre", "cifre", "cifre", "cifre", "cifre"}},
+        {"dopo una cifra, una lettera", {"N0:5x"}, "5" + VUOTE, "1100000000", "5," + meno_uno(1), {"cifre"}},
+        // Ctrl+Backspace is character 127, not Backspace: no word is deleted.
+        {"Ctrl+Backspace rifiutato",
+         {"N0:12", "N0:<END><CTRLBS>"},
+         "12" + VUOTE,
+         "1100000000",
+         "12," + meno_uno(1),
+         {"cifre"}},
+        {"Backspace su 12 lascia 1",
+         {"N0:12", "N1:3", "N0:<END><BS>"},
+         "1|3||||||||",
+         "1110000000",
+         "1,3," + meno_uno(2),
+         {}},
+        {"Backspace fino a svuotare chiude le caselle dopo",
+         {"N0:12", "N1:3", "N0:<END><BS><BS>"},
+         VUOTE,
+         "1000000000",
+         meno_uno(0),
+         {}},
+        {"Canc svuota senza KeyPress", {"N0:7", "N0:<HOME><DEL>"}, VUOTE, "1000000000", meno_uno(0), {}},
+        {"Invio arriva alla casella senza cambiarla",
+         {"N0:5<ENTER>"},
+         "5" + VUOTE,
+         "1100000000",
+         "5," + meno_uno(1),
+         {}},
+        {"casella 9 riempita e svuotata: il suo numero torna libero",
+         {"N0:10", "N1:11", "N2:12", "N3:13", "N4:14", "N5:15", "N6:16", "N7:17", "N8:18", "N9:19", "N9:<END><BS><BS>",
+          "N8:<END><BS><BS>19"},
+         "10|11|12|13|14|15|16|17|19|",
+         "1111111111",
+         "10,11,12,13,14,15,16,17,19,-1,-1",
+         {}},
+    };
+}
+
+// Clicks on the number boxes and on a bet, after keys.
+QList<Caso> casi_dei_clic()
+{
+    return {
+        {"5 ripetuto: al clic sulla casella dopo",
+         {"N0:5", "N1:5", "C2"},
+         "5" + VUOTE,
+         "1100000000",
+         "5," + meno_uno(1),
+         {"ripete"}},
+        {"5 ripetuto: la casella 0 non si controlla",
+         {"N0:5", "N1:5", "C1"},
+         "5|5||||||||",
+         "1110000000",
+         "5,5," + meno_uno(2),
+         {}},
+        {"0 solo, poi clic sulla casella dopo", {"N0:0", "C1"}, VUOTE, "1000000000", meno_uno(0), {"1-90"}},
+        // A closed box raises no Click: nothing is stored for the box before it.
+        {"5, poi due clic sulla casella chiusa 3",
+         {"N0:5", "C3", "C3"},
+         "5" + VUOTE,
+         "1100000000",
+         "5," + meno_uno(1),
+         {}},
+        // One Click, then a double click, which the boxes do not handle;
+        // the Click has closed the box by then.
+        {"0, poi un doppio clic sulla casella dopo",
+         {"N0:5", "N1:0", "D2"},
+         "5" + VUOTE,
+         "1100000000",
+         "5," + meno_uno(1),
+         {"1-90"}},
+        {"una giocata senza numeri: due avvisi",
+         {"B0"},
+         VUOTE,
+         "1000000000",
+         meno_uno(0),
+         {"nessun numero", "nessun numero"}},
+    };
 }
 
 } // namespace
@@ -84,96 +219,7 @@ private slots:
         QTest::addColumn<QString>("memorizzati");
         QTest::addColumn<QStringList>("avvisi");
 
-        struct Caso {
-            const char *nome;
-            QStringList azioni;
-            QString numeri, aperte, memorizzati;
-            QStringList avvisi;
-        };
-        const QList<Caso> casi = {
-            {"9 poi 1: 91 rifiutato, torna 9", {"N0:91"}, "9" + VUOTE, "1100000000", "9," + meno_uno(1), {"1-90"}},
-            {"0 5: 05 vale 5", {"N0:05"}, "05" + VUOTE, "1100000000", "5," + meno_uno(1), {}},
-            {"0 5 7: 057 vale 57", {"N0:057"}, "057" + VUOTE, "1100000000", "57," + meno_uno(1), {}},
-            {"0 0: rifiutato", {"N0:00"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {"1-90"}},
-            {"il cursore prima di 1, poi 2: 12", {"N0:1<HOME>2"}, "12" + VUOTE, "1100000000", "12," + meno_uno(1), {}},
-            {"1 selezionato, poi 2: 12, la selezione resta",
-             {"N0:1<SHOME>2"},
-             "12" + VUOTE,
-             "1100000000",
-             "12," + meno_uno(1),
-             {}},
-            {"12 selezionato, poi 3: 123 rifiutato",
-             {"N0:12<SHOME>3"},
-             "12" + VUOTE,
-             "1100000000",
-             "12," + meno_uno(1),
-             {"1-90"}},
-            {"caselle 0..6, poi la 3 svuotata",
-             {"N0:11", "N1:22", "N2:33", "N3:44", "N4:55", "N5:66", "N6:77", "N3:<END><BS><BS>"},
-             "11|22|33|||||||",
-             "1111000000",
-             "11,22,33," + meno_uno(3),
-             {}},
-            {"55 ripetuto: al rilascio della seconda cifra",
-             {"N0:55", "N1:55"},
-             "55" + VUOTE,
-             "1100000000",
-             "55," + meno_uno(1),
-             {"ripete"}},
-            {"5 ripetuto: al clic sulla casella dopo",
-             {"N0:5", "N1:5", "C2"},
-             "5" + VUOTE,
-             "1100000000",
-             "5," + meno_uno(1),
-             {"ripete"}},
-            {"5 ripetuto: la casella 0 non si controlla",
-             {"N0:5", "N1:5", "C1"},
-             "5|5||||||||",
-             "1110000000",
-             "5,5," + meno_uno(2),
-             {}},
-            {"0 solo: accettato, Tab non controlla", {"N0:0<TAB>"}, "0" + VUOTE, "1100000000", "0," + meno_uno(1), {}},
-            {"0 solo, poi clic sulla casella dopo", {"N0:0", "C1"}, VUOTE, "1000000000", meno_uno(0), {"1-90"}},
-            {"lettere e segni rifiutati",
-             {"N0:a", "N0:,", "N0:.", "N0:-", "N0: ", "N0:<CTRLV>"},
-             VUOTE,
-             "1000000000",
-             meno_uno(0),
-             {"cifre", "cifre", "cifre", "cifre", "cifre", "cifre"}},
-            {"dopo una cifra, una lettera", {"N0:5x"}, "5" + VUOTE, "1100000000", "5," + meno_uno(1), {"cifre"}},
-            {"Backspace su 12 lascia 1",
-             {"N0:12", "N1:3", "N0:<END><BS>"},
-             "1|3||||||||",
-             "1110000000",
-             "1,3," + meno_uno(2),
-             {}},
-            {"Backspace fino a svuotare chiude le caselle dopo",
-             {"N0:12", "N1:3", "N0:<END><BS><BS>"},
-             VUOTE,
-             "1000000000",
-             meno_uno(0),
-             {}},
-            {"Canc svuota senza KeyPress", {"N0:7", "N0:<HOME><DEL>"}, VUOTE, "1000000000", meno_uno(0), {}},
-            {"Invio arriva alla casella senza cambiarla",
-             {"N0:5<ENTER>"},
-             "5" + VUOTE,
-             "1100000000",
-             "5," + meno_uno(1),
-             {}},
-            {"casella 9 riempita e svuotata: il suo numero torna libero",
-             {"N0:10", "N1:11", "N2:12", "N3:13", "N4:14", "N5:15", "N6:16", "N7:17", "N8:18", "N9:19",
-              "N9:<END><BS><BS>", "N8:<END><BS><BS>19"},
-             "10|11|12|13|14|15|16|17|19|",
-             "1111111111",
-             "10,11,12,13,14,15,16,17,19,-1,-1",
-             {}},
-            {"una giocata senza numeri: due avvisi",
-             {"B0"},
-             VUOTE,
-             "1000000000",
-             meno_uno(0),
-             {"nessun numero", "nessun numero"}},
-        };
+        const QList<Caso> casi = casi_dei_tasti() + casi_dei_clic();
         for (const Voce voce : {Voce::Normale, Voce::Spiritosa, Voce::Muta}) {
             const char *nomeVoce = voce == Voce::Normale ? "normale" : voce == Voce::Spiritosa ? "spiritosa" : "muta";
             for (const Caso &c : casi)
@@ -254,6 +300,118 @@ private slots:
                                             QStringLiteral("Errore: Numero già introdotto")}));
     }
 
+    // Text gets into a number or a stake box only by typed keys: every other
+    // way in is refused, with the clipboard and the dragged text holding
+    // "ab". Ctrl+V is a character (22), refused with the notice; the other
+    // ways give none.
+    void incolla_data()
+    {
+        QTest::addColumn<QString>("casella"); // "N" number box 0, "P" stake box 0
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QStringList>("avvisi");
+        const QList<std::pair<const char *, const char *>> modi = {
+            {"Ctrl+V", "cifre"},
+            {"Maiusc+Ins", nullptr},
+            {"menu contestuale col mouse", nullptr},
+            {"menu contestuale dalla tastiera", nullptr},
+            {"trascinamento", nullptr},
+            {"metodo di immissione, lettere", nullptr},
+            {"metodo di immissione, cifre", nullptr},
+        };
+        for (const char *casella : {"N", "P"})
+            for (const auto &[modo, avviso] : modi)
+                QTest::addRow("%s, %s", modo, *casella == 'N' ? "numero" : "puntata")
+                    << QString::fromLatin1(casella) << QString::fromLatin1(modo)
+                    << (avviso != nullptr ? QStringList{QString::fromLatin1(avviso)} : QStringList{});
+    }
+    void incolla()
+    {
+        QFETCH(QString, casella);
+        QFETCH(QString, modo);
+        QFETCH(QStringList, avvisi);
+        Banco b;
+        apri(b);
+        Form_schede &e = b.editor();
+        QLineEdit *box = casella == QLatin1String("N") ? e.txt_num[0] : e.txt_puntata[0];
+        vista_editor::agisci(e, casella + QStringLiteral("0:5"));
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QGuiApplication::clipboard()->setText(QStringLiteral("ab"));
+        b.azzera();
+
+        QWindow *finestra = e.windowHandle();
+        const QPoint punto = box->mapTo(&e, box->rect().center());
+        // A menu that opens is used as the player would: its Paste, and
+        // whatever else it offers, then it closes.
+        bool menu = false;
+        QTimer sulMenu;
+        sulMenu.setInterval(0);
+        connect(&sulMenu, &QTimer::timeout, this, [&menu] {
+            if (auto *aperto = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                menu = true;
+                const QList<QAction *> voci = aperto->actions();
+                for (QAction *voce : voci)
+                    if (voce->isEnabled() && !voce->isSeparator())
+                        voce->trigger();
+                aperto->close();
+            }
+        });
+        sulMenu.start();
+        QMimeData trascinato;
+        trascinato.setText(QStringLiteral("ab"));
+        if (modo == QLatin1String("Ctrl+V")) {
+            vista_editor::premi(box, QStringLiteral("<CTRLV>"));
+        } else if (modo == QLatin1String("Maiusc+Ins")) {
+            vista_editor::premi(box, QStringLiteral("<SINS>"));
+        } else if (modo == QLatin1String("menu contestuale col mouse")) {
+            QTest::mouseClick(finestra, Qt::RightButton, Qt::NoModifier, punto);
+        } else if (modo == QLatin1String("menu contestuale dalla tastiera")) {
+            // The menu key, as the window passes it to the box with the focus.
+            QContextMenuEvent tasto(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QCoreApplication::sendEvent(finestra, &tasto);
+        } else if (modo == QLatin1String("trascinamento")) {
+            // Dropped only where the window found a box that takes the drag.
+            QDragEnterEvent entra(punto, Qt::CopyAction | Qt::MoveAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(finestra, &entra);
+            if (entra.isAccepted()) {
+                QDropEvent lascia(punto, Qt::CopyAction | Qt::MoveAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(finestra, &lascia);
+            }
+        } else {
+            // Sent to the box with the focus, as the platform's input method sends its text.
+            QInputMethodEvent testo;
+            testo.setCommitString(modo.endsWith(QLatin1String("lettere")) ? QStringLiteral("ab") : QStringLiteral("7"));
+            QCoreApplication::sendEvent(box, &testo);
+        }
+        QCoreApplication::processEvents();
+        sulMenu.stop();
+
+        QCOMPARE(box->text(), QStringLiteral("5"));
+        QVERIFY(!menu);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ab"));
+        verificaAvvisi(b, Voce::Normale, avvisi);
+        // The digits typed on still go in.
+        QTest::keyClicks(box, QStringLiteral("1"));
+        QCOMPARE(box->text(), QStringLiteral("51"));
+    }
+
+    // Where an input method runs, the boxes take none: the keys typed there
+    // reach them as keys, which the key filter sees.
+    void nessun_metodo_di_immissione()
+    {
+        Banco b;
+        apri(b);
+        Form_schede &e = b.editor();
+        for (QLineEdit *box : {e.txt_num[0], e.txt_puntata[0]}) {
+            QInputMethodQueryEvent domanda(Qt::ImEnabled);
+            QCoreApplication::sendEvent(box, &domanda);
+            QCOMPARE(domanda.value(Qt::ImEnabled), QVariant(false));
+        }
+        // The title box is a plain text box: an input method may write there.
+        QInputMethodQueryEvent domanda(Qt::ImEnabled);
+        QCoreApplication::sendEvent(e.txt_titolo, &domanda);
+        QCOMPARE(domanda.value(Qt::ImEnabled), QVariant(true));
+    }
+
     // The stake boxes take digits, Backspace and Enter, and nothing else:
     // no separator, no sign; the range is no business of theirs.
     void puntate_data()
@@ -271,6 +429,8 @@ private slots:
                                          << "3" << 4;
         QTest::newRow("Backspace e Invio") << "12<BS>4<ENTER>"
                                            << "14" << 0;
+        QTest::newRow("Ctrl+Backspace") << "12<CTRLBS>"
+                                        << "12" << 1;
     }
     void puntate()
     {

@@ -283,6 +283,80 @@ private slots:
         QCOMPARE(e.txt_num[2]->text(), QStringLiteral("70"));
     }
 
+    // In change mode a double click is one Click: the check of the box
+    // before it gives its notice once, though emptying that box closes
+    // nothing and leaves its stored 0 in place.
+    void doppio_clic_in_modifica()
+    {
+        Banco b;
+        carica(b, {scheda_di_prova("Tre", {5, 6, 7}, {0}, {{0, 10000}})});
+        modifica(b, 0);
+        Form_schede &e = b.editor();
+        QTRY_VERIFY(e.isActiveWindow());
+        agisci(e, QStringLiteral("N1:<END><BS>0"));
+        b.azzera();
+        agisci(e, QStringLiteral("D2"));
+        QCOMPARE(b.suonati(), QStringList{"lotto_num_tra_1_e_90.wav"});
+        QCOMPARE(vista_editor::numeri(e), QStringLiteral("5||7|||||||"));
+    }
+
+    void bandiera_strana_data()
+    {
+        QTest::addColumn<tipo_scheda>("scheda");
+        QTest::addColumn<QString>("ruote");   // in the editor after "Modifica"
+        QTest::addColumn<QString>("giocate"); // the same
+        QTest::addColumn<QString>("puntate"); // the same
+        QTest::addColumn<QList<int>>("ruoteScritte");
+        QTest::addColumn<QList<int>>("giocateScritte");
+        QTest::addColumn<QList<qint64>>("posteScritte");
+        tipo_scheda ambo = scheda_di_prova("Ambo strano", {5, 17}, {3}, {{0, 10000}, {1, 30000, 2}});
+        QTest::newRow("Ambo con bandiera 2") << ambo << "00010000000"
+                                             << "10000"
+                                             << "1||||" << QList<int>{0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}
+                                             << QList<int>{1, 0, 0, 0, 0, 0} << QList<qint64>{10000, 0, 0, 0, 0, 0};
+        tipo_scheda bari = scheda_di_prova("Bari strana", {5, 17}, {7}, {{0, 10000}, {1, 20000}});
+        bari.ruote[0] = 2;
+        QTest::newRow("Bari con bandiera 2") << bari << "00000001000"
+                                             << "11000"
+                                             << "1|2|||" << QList<int>{0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0}
+                                             << QList<int>{1, 1, 0, 0, 0, 0} << QList<qint64>{10000, 20000, 0, 0, 0, 0};
+    }
+
+    // A flag other than 0 and 1 (a set written by another program) is not
+    // played: "Modifica" copies it unchecked, and the save writes 0 for it,
+    // and 0 for the stake of such a bet.
+    void bandiera_strana()
+    {
+        QFETCH(tipo_scheda, scheda);
+        QFETCH(QString, ruote);
+        QFETCH(QString, giocate);
+        QFETCH(QString, puntate);
+        QFETCH(QList<int>, ruoteScritte);
+        QFETCH(QList<int>, giocateScritte);
+        QFETCH(QList<qint64>, posteScritte);
+        Banco b;
+        carica(b, {A, scheda});
+        modifica(b, 1);
+        Form_schede &e = b.editor();
+        QCOMPARE(vista_editor::ruote(e), ruote);
+        QCOMPARE(vista_editor::giocate(e), giocate);
+        QCOMPARE(vista_editor::puntate(e), puntate);
+
+        const QByteArray prima = contenutoFile(b.percorso(SET));
+        b.azzera();
+        agisci(e, QStringLiteral("V"));
+        avvisi::verifica(b, Voce::Normale, {"click.wav"}, {"salvata"});
+        const QByteArray dopo = contenutoFile(b.percorso(SET));
+        QCOMPARE(dopo.size(), prima.size());
+        QCOMPARE(dopo.left(126), prima.left(126));
+        const Record126 r = record126(dopo, 2);
+        QCOMPARE(QString::fromLatin1(r.titolo), scheda.titolo);
+        QCOMPARE(QList<int>(r.numeri.begin(), r.numeri.end()), QList<int>({5, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QCOMPARE(QList<int>(r.ruote.begin(), r.ruote.end()), ruoteScritte);
+        QCOMPARE(QList<int>(r.giocata.begin(), r.giocata.end()), giocateScritte);
+        QCOMPARE(QList<qint64>(r.puntata.begin(), r.puntata.end()), posteScritte);
+    }
+
     void riscrittura_data()
     {
         QTest::addColumn<int>("voce");

@@ -16,6 +16,8 @@ inline const QColor GRIGIO_CASELLA(192, 192, 192);
 void colora_casella(QLineEdit *casella, const QColor &colore);
 QColor colore_casella(const QLineEdit *casella);
 
-// A text box with its accessible name. Text reaches it only through its
-// keys: no context menu, no dropped text.
+// A text box with its accessible name, into which text is typed: no paste
+// by key, middle button or context menu (it has none), no dropped text, no
+// input method. The accessibility interface still writes it, for the
+// assistive tools that edit text that way.
 QLineEdit *nuova_casella(QWidget *genitore, const QString &nome, const QString &nomeAccessibile);

@@ -23,6 +23,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 
 class Form_schede : public FinestraScheda {
@@ -90,6 +91,9 @@ protected:
 private:
     void crea_controlli();
     void collega_eventi();
+    // A mouse button pressed, double-clicked or released on number box k:
+    // the release of a press made in the open box raises its Click.
+    void clic_del_mouse(int k, const QMouseEvent &mouse);
     // The refused-key filter shared by the number and the stake boxes: true when the key passes.
     bool filtro_tasti(int &KeyAscii);
     // Whether box b's stored number repeats another box's.
@@ -104,6 +108,9 @@ private:
     // The set in which "Modifica" found the record being changed: its number
     // designates that ticket there only.
     QString m_insiemeInModifica;
+    // The number box where the left button went down by a press, not by a
+    // double click, or -1.
+    int m_premuta = -1;
 
     FinestreSchede &m_finestre;
 };

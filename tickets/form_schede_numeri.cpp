@@ -17,15 +17,17 @@ namespace {
 
 constexpr int BACKSPACE = 8;
 constexpr int INVIO = 13;
+constexpr int CANCELLA = 127;
 
 // The character code of a key as the old toolkit's KeyPress gave it, or
 // nothing for a key that raises no KeyPress: Tab, Delete, the arrows and
 // every other key without a character. Control with a letter gives the
-// control character, as it did there (Ctrl+V is 22, and is refused).
+// control character, as it did there (Ctrl+V is 22, and is refused), and
+// Control with Backspace gives 127, refused too: it deletes no word.
 std::optional<int> codice_del_carattere(const QKeyEvent &tasto)
 {
     switch (tasto.key()) {
-    case Qt::Key_Backspace: return BACKSPACE;
+    case Qt::Key_Backspace: return (tasto.modifiers() & Qt::ControlModifier) ? CANCELLA : BACKSPACE;
     case Qt::Key_Return:
     case Qt::Key_Enter: return INVIO;
     case Qt::Key_Tab:
@@ -81,17 +83,36 @@ bool Form_schede::eventFilter(QObject *oggetto, QEvent *evento)
             txt_num_KeyUp(numero);
         return false;
     case QEvent::MouseButtonPress:
-        // No text comes in from the mouse's selection paste.
-        return static_cast<QMouseEvent *>(evento)->button() == Qt::MiddleButton;
-    case QEvent::MouseButtonRelease: {
-        const auto *mouse = static_cast<QMouseEvent *>(evento);
-        if (numero >= 0 && mouse->button() == Qt::LeftButton
-            && txt_num[size_t(numero)]->rect().contains(mouse->position().toPoint()))
-            txt_num_Click(numero);
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        if (numero >= 0)
+            clic_del_mouse(numero, *static_cast<QMouseEvent *>(evento));
         return false;
-    }
     default: return false;
     }
+}
+
+void Form_schede::clic_del_mouse(int k, const QMouseEvent &mouse)
+{
+    if (mouse.button() != Qt::LeftButton)
+        return;
+    QLineEdit *casella = txt_num[size_t(k)];
+    // The mouse events of a closed box still pass here, though the box
+    // itself ignores them: a closed box raises no Click. The second press of
+    // a double click is a double click, which the boxes do not handle, and
+    // its release raises no Click either.
+    if (mouse.type() == QEvent::MouseButtonPress) {
+        m_premuta = casella->isEnabled() ? k : -1;
+        return;
+    }
+    if (mouse.type() == QEvent::MouseButtonDblClick) {
+        m_premuta = -1;
+        return;
+    }
+    const bool premuta = m_premuta == k;
+    m_premuta = -1;
+    if (premuta && casella->isEnabled() && casella->rect().contains(mouse.position().toPoint()))
+        txt_num_Click(k);
 }
 
 bool Form_schede::filtro_tasti(int &KeyAscii)

@@ -30,7 +30,7 @@ import time
 
 import pyatspi
 
-from giocatore import aspetta, applicazione, carica_insieme, cerca, centro, clic, fallisci, premi
+from giocatore import aspetta, applicazione, carica_insieme, cerca, centro, clic_in, fallisci, premi
 
 SCENARIO, LOG, SUONI, FILE, RIPETIZIONI = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
 PID = int(sys.argv[6])
@@ -167,18 +167,19 @@ def scenario_linguetta():
     for volta in range(RIPETIZIONI):
         for momento in MOMENTI:
             prova("tab, try %d at %.0f%%" % (volta + 1, momento * 100),
-                  lambda: clic(regolamento), "regolamento/inizio_regolamento.wav", momento,
-                  lambda: clic(lotto), ["Lotto/inizio_lotto.wav"])
+                  lambda: clic_in(regolamento), "regolamento/inizio_regolamento.wav", momento,
+                  lambda: clic_in(lotto), ["Lotto/inizio_lotto.wav"])
             time.sleep(1.6)  # "Lotto"'s own sound
 
 
 def scenario_visore():
+    premi(schede["Lotto"])
     carica_insieme(app, principale, FILE)
     lista = aspetta("no list \"Schede Esistenti\"",
                     lambda: cerca(principale, pyatspi.ROLE_LIST, nome="Schede Esistenti"))
     voce = centro(aspetta("no title in the list", lambda: cerca(lista, pyatspi.ROLE_LIST_ITEM)))
     principali = finestre_del_gioco()
-    clic(voce, 2)
+    clic_in(voce, 2)
     visore = aspetta("the viewer did not show",
                      lambda: finestra(app, lambda f: cerca(f, pyatspi.ROLE_PUSH_BUTTON, nome="Modifica") is not None))
     titolo = centro(aspetta("no title box in the viewer", lambda: cerca(visore, pyatspi.ROLE_TEXT, nome="Titolo scheda")))
@@ -188,17 +189,18 @@ def scenario_visore():
     for volta in range(RIPETIZIONI):
         for momento in MOMENTI:
             if not mappata(finestra_visore):
-                clic(voce, 2)
+                clic_in(voce, 2)
                 aspetta("the viewer did not show again", lambda: mappata(finestra_visore))
                 time.sleep(0.5)
             prova("viewer, try %d at %.0f%%" % (volta + 1, momento * 100),
-                  lambda: clic(titolo), "Lotto/lotto_clicca_modifica.wav", momento, lambda: clic(esci),
+                  lambda: clic_in(titolo), "Lotto/lotto_clicca_modifica.wav", momento, lambda: clic_in(esci),
                   ["Lotto/click.wav"], lambda: not mappata(finestra_visore))
 
 
 def apri_editor():
     """The editor, and the places of its first number box, "Seleziona tutto"
     and "Pulisci scheda"."""
+    premi(schede["Lotto"])
     carica_insieme(app, principale, FILE)
     premi(cerca(principale, pyatspi.ROLE_PUSH_BUTTON, nome="COMPILA NUOVA SCHEDA"))
     editor = aspetta("no editor window", lambda: finestra(app, lambda f: f.name.startswith("Compila la tua schedina")))
@@ -215,23 +217,23 @@ def scenario_editor():
     casella, seleziona, _ = apri_editor()
     for volta in range(RIPETIZIONI):
         for momento in MOMENTI:
-            clic(casella)
+            clic_in(casella)
             prova("editor, try %d at %.0f%%" % (volta + 1, momento * 100),
-                  lambda: scrivi("a"), "Lotto/lotto_cifre.wav", momento, lambda: clic(seleziona), ["Lotto/click.wav"])
+                  lambda: scrivi("a"), "Lotto/lotto_cifre.wav", momento, lambda: clic_in(seleziona), ["Lotto/click.wav"])
 
 
 def scenario_cifre():
     casella, _, pulisci = apri_editor()
     for volta in range(RIPETIZIONI):
         for momento in MOMENTI:
-            clic(casella)
+            clic_in(casella)
             # "9" then "1" makes 91, out of range: its notice proves both
             # digits came, in their order ("19" would be taken silently).
             prova("digits, try %d at %.0f%%" % (volta + 1, momento * 100),
                   lambda: scrivi("a"), "Lotto/lotto_cifre.wav", momento, lambda: scrivi("91"),
                   ["Lotto/lotto_num_tra_1_e_90.wav"])
             time.sleep(durata("Lotto/lotto_num_tra_1_e_90.wav"))
-            clic(pulisci)
+            clic_in(pulisci)
             time.sleep(0.5)
 
 

@@ -17,17 +17,14 @@ import sys
 
 import pyatspi
 
-from giocatore import aspetta, applicazione, carica_insieme, cerca, centro, clic, fallisci, finestre, premi, testo
+from giocatore import aspetta, applicazione, carica_insieme, centro, cerca, clic, fallisci, finestre, premi, \
+    principale_sul_lotto, sposta_il_mouse, suoni_spenti, testo, xdotool
 
 FILE = sys.argv[1]
 
-
 app = aspetta("the game did not appear on the accessibility bus", applicazione)
-principale = aspetta("no main window", lambda: cerca(app, pyatspi.ROLE_FRAME, inizio="Il nuovo videogioco"))
-
-# The set, loaded through the file dialog.
+principale = principale_sul_lotto(app)
 carica_insieme(app, principale, FILE)
-print("loaded: " + FILE, flush=True)
 
 # "COMPILA NUOVA SCHEDA": the editor, with its caption.
 premi(cerca(principale, pyatspi.ROLE_PUSH_BUTTON, nome="COMPILA NUOVA SCHEDA"))
@@ -42,7 +39,8 @@ if lista is None:
     fallisci("no list \"Schede Esistenti\"")
 voce = aspetta("no title in the list", lambda: cerca(lista, pyatspi.ROLE_LIST_ITEM))
 titolo = voce.name
-clic(centro(voce), 2)
+sposta_il_mouse(*centro(voce))
+xdotool("click", "--repeat", 2, "--delay", 80, 1)
 
 
 def titolo_nel_visore():
@@ -60,14 +58,11 @@ visore = aspetta("the viewer did not show \"%s\"" % titolo, titolo_nel_visore)
 print("viewer: \"%s\"" % titolo, flush=True)
 
 # Sounds off, then a click on the viewer's fifth number box, which is closed.
-premi(aspetta("no menu item \"Disabilita i suoni\"",
-              lambda: cerca(principale, pyatspi.ROLE_MENU_ITEM, nome="Disabilita i suoni")))
-aspetta("the sounds were not switched off",
-        lambda: cerca(principale, pyatspi.ROLE_MENU_ITEM, nome="Riabilita i suoni"))
+suoni_spenti(principale)
 casella = cerca(visore, pyatspi.ROLE_TEXT, nome="Numero 5")
 if casella is None or casella.getState().contains(pyatspi.STATE_ENABLED):
     fallisci("the viewer's fifth number box is not there, closed")
-clic(centro(casella))
+clic(casella)
 
 
 def suggerimento():

@@ -1,6 +1,7 @@
-# Shared by the Python drivers of the real program: the game found on the
-# accessibility bus as a screen reader finds it, its controls, and a
-# player's real clicks (xdotool). Imported from the scripts beside it.
+# The player's hands on the real game, for the tests that drive it through
+# the accessibility bus (pyatspi) and the X server (xdotool). Imported by
+# those tests; every wait is bounded, and the first thing that is not so
+# ends the test with "FAIL: ...".
 
 import subprocess
 import sys
@@ -15,7 +16,8 @@ def fallisci(testo):
 
 
 def aspetta(descrizione, funzione, secondi=20, passo=0.2):
-    """The first true answer of `funzione` within `secondi`; fails otherwise."""
+    """The first true answer of `funzione` within `secondi`, asked every
+    `passo` seconds; fails otherwise."""
     limite = time.time() + secondi
     while time.time() < limite:
         try:
@@ -67,28 +69,64 @@ def testo(acc):
     return t.getText(0, t.characterCount)
 
 
+def xdotool(*argomenti):
+    subprocess.run(["xdotool"] + [str(a) for a in argomenti], check=True, timeout=10)
+
+
 def centro(acc):
-    """The middle of a control, on the screen."""
-    r = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return r.x + r.width // 2, r.y + r.height // 2
+    riquadro = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return riquadro.x + riquadro.width // 2, riquadro.y + riquadro.height // 2
 
 
-def clic(punto, volte=1):
-    """A real click (or a double click) of the left button at `punto`."""
-    subprocess.run(["xdotool", "mousemove", "--sync", str(punto[0]), str(punto[1]), "click", "--repeat", str(volte),
-                    "--delay", "80", "1"], check=True, timeout=10)
+def sposta_il_mouse(x, y):
+    """The pointer moved to x, y, and there when this returns. (xdotool's own
+    --sync waits for a move, and waits for ever when the pointer is there
+    already.)"""
+    xdotool("mousemove", x, y)
+    dove = "x:%d y:%d " % (x, y)
+    aspetta("the pointer did not move to %d, %d" % (x, y),
+            lambda: subprocess.run(["xdotool", "getmouselocation"], capture_output=True, text=True,
+                                   timeout=5).stdout.startswith(dove), 10)
+
+
+def clic(acc, pulsante=1):
+    """A real click of the mouse on the middle of what `acc` shows."""
+    sposta_il_mouse(*centro(acc))
+    xdotool("click", pulsante)
+
+
+def clic_in(punto, volte=1):
+    """A real click, or `volte` clicks in a row (a double click), of the left
+    button at `punto`, a place on the screen."""
+    sposta_il_mouse(*punto)
+    xdotool("click", "--repeat", volte, "--delay", 80, 1)
+
+
+def principale_sul_lotto(app):
+    """The main window, on its "Lotto" tab."""
+    principale = aspetta("no main window", lambda: cerca(app, pyatspi.ROLE_FRAME, inizio="Il nuovo videogioco"))
+    premi(aspetta("no tab \"Lotto\"", lambda: cerca(principale, pyatspi.ROLE_PAGE_TAB, nome="Lotto")))
+    return principale
 
 
 def carica_insieme(app, principale, file):
-    """Loads the set `file` with "CARICA INSIEME DI SCHEDE", the file dialog
-    filled in through its accessible text box."""
-    premi(aspetta("no tab \"Lotto\"", lambda: cerca(principale, pyatspi.ROLE_PAGE_TAB, nome="Lotto")))
+    """"CARICA INSIEME DI SCHEDE", the file dialog filled in through its accessible text box."""
     premi(aspetta("no \"CARICA INSIEME DI SCHEDE\"",
                   lambda: cerca(principale, pyatspi.ROLE_PUSH_BUTTON, nome="CARICA INSIEME DI SCHEDE")))
     dialogo = aspetta("no file dialog", lambda: cerca(app, pyatspi.ROLE_DIALOG))
     campo = aspetta("no file name box in the dialog",
-                    lambda: pyatspi.findDescendant(dialogo, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TEXT
-                                                   and "slott" in testo(a)))
+                    lambda: pyatspi.findDescendant(dialogo, lambda a: a is not None
+                                                   and a.getRole() == pyatspi.ROLE_TEXT and "slott" in testo(a)))
     campo.queryEditableText().setTextContents(file)
     premi(aspetta("no \"Open\" button", lambda: cerca(dialogo, pyatspi.ROLE_PUSH_BUTTON, nome="Open")))
-    aspetta("the set was not loaded", lambda: cerca(principale, pyatspi.ROLE_LABEL, nome="File caricato : " + file))
+    etichetta = "File caricato : " + file
+    aspetta("the set was not loaded", lambda: cerca(principale, pyatspi.ROLE_LABEL, nome=etichetta))
+    print("loaded: " + file, flush=True)
+
+
+def suoni_spenti(principale):
+    """The menu's "Disabilita i suoni": from then on every notice is a message box."""
+    premi(aspetta("no menu item \"Disabilita i suoni\"",
+                  lambda: cerca(principale, pyatspi.ROLE_MENU_ITEM, nome="Disabilita i suoni")))
+    aspetta("the sounds were not switched off",
+            lambda: cerca(principale, pyatspi.ROLE_MENU_ITEM, nome="Riabilita i suoni"))

@@ -67,12 +67,31 @@ void Banco::clicca(QWidget *w)
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
-void Banco::cliccaNellaFinestra(QWidget *w)
+namespace {
+
+// The window a control lies in, and the control's centre in it.
+std::pair<QWindow *, QPoint> nella_finestra(QWidget *w)
 {
     QWindow *finestra = w->window()->windowHandle();
-    QVERIFY(finestra != nullptr);
-    const QPoint punto = w->mapTo(w->window(), w->rect().center());
-    QTest::mouseClick(finestra, Qt::LeftButton, Qt::NoModifier, punto);
+    if (finestra == nullptr)
+        QTest::qFail("the control's window has no native window", __FILE__, __LINE__);
+    return {finestra, w->mapTo(w->window(), w->rect().center())};
+}
+
+} // namespace
+
+void Banco::cliccaNellaFinestra(QWidget *w)
+{
+    const auto [finestra, punto] = nella_finestra(w);
+    if (finestra != nullptr)
+        QTest::mouseClick(finestra, Qt::LeftButton, Qt::NoModifier, punto);
+}
+
+void Banco::doppioClicNellaFinestra(QWidget *w)
+{
+    const auto [finestra, punto] = nella_finestra(w);
+    if (finestra != nullptr)
+        QTest::mouseDClick(finestra, Qt::LeftButton, Qt::NoModifier, punto);
 }
 
 void Banco::digita(QLineEdit *casella, const QString &tasti)

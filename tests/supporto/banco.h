@@ -45,6 +45,9 @@ struct Banco {
     // under the mouse as a real click does (controls that let clicks
     // through to what lies beneath included).
     static void cliccaNellaFinestra(QWidget *w);
+    // A double click made the same way: press, release, press, release,
+    // which the control receives as press, release, double click, release.
+    static void doppioClicNellaFinestra(QWidget *w);
     // Typing into a box, key by key, with the focus moved there first (as Tab does, raising no click).
     static void digita(QLineEdit *casella, const QString &tasti);
     // A double click on entry `riga` of a list.

@@ -17,10 +17,16 @@ namespace vista_editor {
 void premi(QWidget *w, const QString &tasti)
 {
     static const QMap<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> speciali = {
-        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},  {"DEL", {Qt::Key_Delete, Qt::NoModifier}},
-        {"HOME", {Qt::Key_Home, Qt::NoModifier}},     {"END", {Qt::Key_End, Qt::NoModifier}},
-        {"SHOME", {Qt::Key_Home, Qt::ShiftModifier}}, {"ENTER", {Qt::Key_Return, Qt::NoModifier}},
-        {"TAB", {Qt::Key_Tab, Qt::NoModifier}},       {"CTRLV", {Qt::Key_V, Qt::ControlModifier}},
+        {"BS", {Qt::Key_Backspace, Qt::NoModifier}},
+        {"DEL", {Qt::Key_Delete, Qt::NoModifier}},
+        {"HOME", {Qt::Key_Home, Qt::NoModifier}},
+        {"END", {Qt::Key_End, Qt::NoModifier}},
+        {"SHOME", {Qt::Key_Home, Qt::ShiftModifier}},
+        {"ENTER", {Qt::Key_Return, Qt::NoModifier}},
+        {"TAB", {Qt::Key_Tab, Qt::NoModifier}},
+        {"CTRLV", {Qt::Key_V, Qt::ControlModifier}},
+        {"CTRLBS", {Qt::Key_Backspace, Qt::ControlModifier}},
+        {"SINS", {Qt::Key_Insert, Qt::ShiftModifier}},
     };
     static const QRegularExpression pezzi(QStringLiteral("<([A-Z]+)>|(.)"));
     auto it = pezzi.globalMatch(tasti);
@@ -53,7 +59,8 @@ void agisci(Form_schede &e, const QString &azione)
     case 'N': scrivi(e.txt_num.at(size_t(k))); break;
     case 'P': scrivi(e.txt_puntata.at(size_t(k))); break;
     case 'T': scrivi(e.txt_titolo); break;
-    case 'C': Banco::clicca(e.txt_num.at(size_t(k))); break;
+    case 'C': Banco::cliccaNellaFinestra(e.txt_num.at(size_t(k))); break;
+    case 'D': Banco::doppioClicNellaFinestra(e.txt_num.at(size_t(k))); break;
     case 'B': Banco::clicca(e.chk_giocata.at(size_t(k))); break;
     case 'R': Banco::clicca(e.chk_ruote.at(size_t(k))); break;
     case 'S': Banco::clicca(e.cmd_selez); break;

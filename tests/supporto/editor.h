@@ -10,14 +10,17 @@ class QWidget;
 namespace vista_editor {
 
 // Keys as the player presses them: plain characters, and <NAME> for a key
-// without one (BS, DEL, HOME, END, SHOME for Shift+Home, ENTER, TAB, CTRLV).
+// without one (BS, DEL, HOME, END, SHOME for Shift+Home, ENTER, TAB, CTRLV,
+// CTRLBS for Ctrl+Backspace, SINS for Shift+Insert).
 void premi(QWidget *w, const QString &tasti);
 
 // One action of the player on the editor:
 //   N<k>:<keys>  keys typed into number box k (the focus moved there as Tab does)
 //   P<k>:<keys>  keys typed into stake box k
 //   T:<keys>     keys typed into the title box
-//   C<k>         a mouse click into number box k
+//   C<k>         a mouse click into number box k, open or closed: the window
+//                finds the box under the mouse, as for the player's click
+//   D<k>         a double click into number box k, the same way
 //   B<k>         a mouse click on bet k
 //   R<k>         a mouse click on wheel k (10 "TUTTE")
 //   S            "Seleziona tutto" / "Deseleziona tutto"

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The real program on an X server, with real clicks and keys into the ticket
+# editor's number and stake boxes (see ingresso.py): closed boxes, a refused
+# Ctrl+Backspace, pasting refused.
+#
+#   ingresso.sh PROGRAM
+if [[ "${1:-}" != "--sul-bus" ]]; then
+    exec dbus-run-session -- bash "$0" --sul-bus "$@"
+fi
+shift
+source "$(dirname "$0")/comune.sh"
+source "$(dirname "$0")/accessibilita.sh"
+PROGRAMMA="$1"
+
+avvia_schermo
+avvia_bus_accessibilita "$LAVORO" || fallisci "the accessibility bus did not start"
+insieme_di_prova "$LAVORO/prova.slott" "Primo biglietto"
+avvia_gioco "$PROGRAMMA" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+attendi_finestra 20
+
+timeout 120 /usr/bin/python3 "$(dirname "$0")/ingresso.py" "$LAVORO/prova.slott" \
+    || fallisci "the editor's boxes did not take the input as expected"
+gioco_attivo || fallisci "the program ended by itself"
