@@ -350,6 +350,13 @@ private slots:
         Banco::cliccaNellaFinestra(g.txt_num1[0]);
         QCOMPARE(b.suonati(), suonati);
 
+        // A double click is one Click, then a double click the window does
+        // not handle: one hint.
+        b.azzera();
+        Banco::doppioClicNellaFinestra(g.txt_titolo1);
+        QCOMPARE(b.suonati(), suonati);
+        QCOMPARE(b.mostrati(), mostrati);
+
         b.azzera();
         Banco::cliccaNellaFinestra(g.cmd_esci1);
         QCOMPARE(b.suonati(), voce == int(Voce::Muta) ? QStringList() : QStringList{"click.wav"});

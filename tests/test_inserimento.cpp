@@ -431,6 +431,9 @@ private slots:
                                            << "14" << 0;
         QTest::newRow("Ctrl+Backspace") << "12<CTRLBS>"
                                         << "12" << 1;
+        // Control with Enter is character 10, which no box takes.
+        QTest::newRow("Ctrl+Invio") << "12<CTRLENTER>3"
+                                    << "123" << 1;
     }
     void puntate()
     {

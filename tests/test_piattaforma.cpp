@@ -4,6 +4,7 @@
 
 #include "platform/controllo_multimediale.h"
 #include "platform/dialogo_comune.h"
+#include "platform/qt/controlli.h"
 #include "platform/qt/dialoghi_qt.h"
 #include "platform/qt/twips.h"
 #include "shared/modulo.h"
@@ -15,6 +16,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -213,6 +215,37 @@ private slots:
         QCOMPARE(twips_in_pixel(10665), 711);
         QCOMPARE(twips_in_pixel(-2977.5), -199);
         QCOMPARE(pixel_in_twips(711), 10665.0);
+    }
+
+    // A clickable label raises Click when the left button is released over
+    // it. Qt delivers a double click as press, release, double click,
+    // release: one Click, the second release being the double click's.
+    void etichetta_clic_e_doppio_clic_data()
+    {
+        QTest::addColumn<QList<int>>("eventi"); // QEvent types, in the order delivered
+        QTest::addColumn<int>("clic");
+        const int P = QEvent::MouseButtonPress, R = QEvent::MouseButtonRelease, D = QEvent::MouseButtonDblClick;
+        QTest::newRow("click") << QList<int>{P, R} << 1;
+        QTest::newRow("double click") << QList<int>{P, R, D, R} << 1;
+        QTest::newRow("double click, then a click") << QList<int>{P, R, D, R, P, R} << 2;
+        QTest::newRow("two double clicks") << QList<int>{P, R, D, R, P, R, D, R} << 2;
+    }
+    void etichetta_clic_e_doppio_clic()
+    {
+        QFETCH(QList<int>, eventi);
+        QFETCH(int, clic);
+        EtichettaCliccabile etichetta(QStringLiteral("ESCI"));
+        etichetta.resize(60, 20);
+        int contati = 0;
+        connect(&etichetta, &EtichettaCliccabile::Click, this, [&] { ++contati; });
+        const QPointF punto(30, 10);
+        for (const int tipo : std::as_const(eventi)) {
+            const Qt::MouseButtons premuti = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent evento(QEvent::Type(tipo), punto, etichetta.mapToGlobal(punto), Qt::LeftButton, premuti,
+                               Qt::NoModifier);
+            QCoreApplication::sendEvent(&etichetta, &evento);
+        }
+        QCOMPARE(contati, clic);
     }
 };
 

@@ -136,11 +136,16 @@ void form_guarda::Form_Activate()
 
 // --- Clicks on the window ------------------------------------------------------------
 
+void form_guarda::mouseDoubleClickEvent(QMouseEvent *evento)
+{
+    m_clic.doppioClic(*evento);
+}
+
 void form_guarda::mouseReleaseEvent(QMouseEvent *evento)
 {
     // A click on the background, or on a frame or anything inside one: the
     // frames and their controls let it through to the window.
-    if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
+    if (m_clic.rilascio(*this, *evento))
         Form_Click();
 }
 

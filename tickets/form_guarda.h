@@ -5,6 +5,7 @@
 // which answers with a hint.
 
 #include "finestra_scheda.h"
+#include "platform/qt/controlli.h"
 #include "scheda_mostrata.h"
 #include "shared/tipo_scheda.h"
 
@@ -60,10 +61,12 @@ public:
     void cmd_modifica_Click();
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
 
 private:
     void crea_controlli();
 
     FinestreSchede &m_finestre;
+    ClicDelMouse m_clic;
 };

@@ -16,20 +16,22 @@
 namespace {
 
 constexpr int BACKSPACE = 8;
+constexpr int A_CAPO = 10;
 constexpr int INVIO = 13;
 constexpr int CANCELLA = 127;
 
 // The character code of a key as the old toolkit's KeyPress gave it, or
 // nothing for a key that raises no KeyPress: Tab, Delete, the arrows and
 // every other key without a character. Control with a letter gives the
-// control character, as it did there (Ctrl+V is 22, and is refused), and
-// Control with Backspace gives 127, refused too: it deletes no word.
+// control character, as it did there (Ctrl+V is 22, and is refused);
+// Control with Backspace gives 127 and Control with Enter gives 10, refused
+// too: no word is deleted.
 std::optional<int> codice_del_carattere(const QKeyEvent &tasto)
 {
     switch (tasto.key()) {
     case Qt::Key_Backspace: return (tasto.modifiers() & Qt::ControlModifier) ? CANCELLA : BACKSPACE;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return INVIO;
+    case Qt::Key_Enter: return (tasto.modifiers() & Qt::ControlModifier) ? A_CAPO : INVIO;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete: return std::nullopt;

@@ -9,6 +9,8 @@
 #include <QStylePainter>
 #include <QTabBar>
 
+#include <utility>
+
 TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_barra(new QTabBar(this))
 {
     m_barra->setDrawBase(false);
@@ -74,10 +76,30 @@ void PulsanteACapo::paintEvent(QPaintEvent *)
                          QPalette::ButtonText);
 }
 
+void ClicDelMouse::doppioClic(const QMouseEvent &evento)
+{
+    if (evento.button() == Qt::LeftButton)
+        m_doppio = true;
+}
+
+bool ClicDelMouse::rilascio(const QWidget &controllo, const QMouseEvent &evento)
+{
+    if (evento.button() != Qt::LeftButton)
+        return false;
+    const bool doppio = std::exchange(m_doppio, false);
+    return !doppio && controllo.rect().contains(evento.position().toPoint());
+}
+
+void EtichettaCliccabile::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    m_clic.doppioClic(*event);
+}
+
 void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (m_clic.rilascio(*this, *event))
         emit Click();
 }
 

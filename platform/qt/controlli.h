@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+class QMouseEvent;
 class QTabBar;
 
 // Tabs numbered from 1, with captions and tool tips; Click is raised when the
@@ -45,6 +46,21 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// The old toolkit's Click from Qt's mouse events: the left button released
+// over the control. Qt sends a double click as press, release, double
+// click, release; the toolkit raised Click for the first release and
+// DblClick for the second press, so the second release is no Click.
+class ClicDelMouse {
+public:
+    // Feeds the control's double click.
+    void doppioClic(const QMouseEvent &evento);
+    // Feeds the control's release; true when it is a Click.
+    bool rilascio(const QWidget &controllo, const QMouseEvent &evento);
+
+private:
+    bool m_doppio = false;
+};
+
 class EtichettaCliccabile : public QLabel {
     Q_OBJECT
 public:
@@ -54,7 +70,11 @@ signals:
     void Click();
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ClicDelMouse m_clic;
 };
 
 // Draws its picture unscaled from the top left corner. Where the surface is

@@ -26,6 +26,7 @@ void premi(QWidget *w, const QString &tasti)
         {"TAB", {Qt::Key_Tab, Qt::NoModifier}},
         {"CTRLV", {Qt::Key_V, Qt::ControlModifier}},
         {"CTRLBS", {Qt::Key_Backspace, Qt::ControlModifier}},
+        {"CTRLENTER", {Qt::Key_Return, Qt::ControlModifier}},
         {"SINS", {Qt::Key_Insert, Qt::ShiftModifier}},
     };
     static const QRegularExpression pezzi(QStringLiteral("<([A-Z]+)>|(.)"));
