@@ -121,8 +121,10 @@ void Form_gioco::cmd_gioca_Click()
     for (int w = 0; w < 10; ++w)
         for (int p = 0; p < 5; ++p)
             estrazione[size_t(w)][size_t(p)] = 0;
-    for (QLabel *cella : lbl_numeri)
-        cella->setText(QString());
+    // Each cell goes straight from the last draw to the new one: emptied
+    // first, it would never be seen blank (nothing is painted before the turn
+    // ends), yet a screen reader would be told of fifty changes more, each
+    // read back from the program.
     estrazione::estrai(estrazione, m_piattaforma.caso);
     for (int w = 0; w < 10; ++w)
         for (int p = 0; p < 5; ++p)
