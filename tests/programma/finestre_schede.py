@@ -15,86 +15,15 @@
 
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+from lettore_schermo import aspetta, carica_insieme, cerca, fallisci, finestra_principale, finestre, premi, testo
+
 FILE = sys.argv[1]
 
-
-def fallisci(testo):
-    print("FAIL: " + testo, flush=True)
-    sys.exit(1)
-
-
-def aspetta(descrizione, funzione, secondi=20):
-    limite = time.time() + secondi
-    while time.time() < limite:
-        try:
-            risultato = funzione()
-        except Exception:
-            risultato = None
-        if risultato:
-            return risultato
-        time.sleep(0.2)
-    fallisci(descrizione)
-
-
-def applicazione():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Lotto":
-            return app
-    return None
-
-
-def cerca(radice, ruolo, nome=None, inizio=None):
-    def adatto(acc):
-        if acc is None or acc.getRole() != ruolo:
-            return False
-        if nome is not None and acc.name != nome:
-            return False
-        if inizio is not None and not acc.name.startswith(inizio):
-            return False
-        return True
-    return pyatspi.findDescendant(radice, adatto, breadth_first=True)
-
-
-def finestre(app):
-    return [app.getChildAtIndex(i) for i in range(app.childCount)]
-
-
-def premi(pulsante):
-    azioni = pulsante.queryAction()
-    for i in range(azioni.nActions):
-        if azioni.getName(i).lower() in ("press", "click", "activate"):
-            azioni.doAction(i)
-            return
-    fallisci("no press action on " + pulsante.name)
-
-
-def testo(acc):
-    t = acc.queryText()
-    return t.getText(0, t.characterCount)
-
-
-app = aspetta("the game did not appear on the accessibility bus", applicazione)
-principale = aspetta("no main window", lambda: cerca(app, pyatspi.ROLE_FRAME, inizio="Il nuovo videogioco"))
-
-# The "Lotto" tab, then the set loaded through the file dialog.
-premi(aspetta("no tab \"Lotto\"", lambda: cerca(principale, pyatspi.ROLE_PAGE_TAB, nome="Lotto")))
-premi(aspetta("no \"CARICA INSIEME DI SCHEDE\"",
-              lambda: cerca(principale, pyatspi.ROLE_PUSH_BUTTON, nome="CARICA INSIEME DI SCHEDE")))
-dialogo = aspetta("no file dialog", lambda: cerca(app, pyatspi.ROLE_DIALOG))
-campo = aspetta("no file name box in the dialog",
-                lambda: pyatspi.findDescendant(dialogo, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TEXT
-                                               and "slott" in testo(a)))
-campo.queryEditableText().setTextContents(FILE)
-premi(aspetta("no \"Open\" button", lambda: cerca(dialogo, pyatspi.ROLE_PUSH_BUTTON, nome="Open")))
-etichetta = "File caricato : " + FILE
-aspetta("the set was not loaded", lambda: cerca(principale, pyatspi.ROLE_LABEL, nome=etichetta))
-print("loaded: " + FILE, flush=True)
+app, principale = finestra_principale()
+carica_insieme(app, principale, FILE)
 
 # "COMPILA NUOVA SCHEDA": the editor, with its caption.
 premi(cerca(principale, pyatspi.ROLE_PUSH_BUTTON, nome="COMPILA NUOVA SCHEDA"))
