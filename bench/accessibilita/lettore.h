@@ -30,10 +30,14 @@ public:
     int attendi();
 
 private:
+    // One rename, and its answer: the events read, or -1 after `limite_ms`.
+    int rinomina_e_aspetta(int limite_ms);
+
     QWidget m_segnale;
     int m_lettura = -1;
     int m_scrittura = -1;
     int m_numero = 0;
+    bool m_incontrato = false; // the listener has answered once
     QByteArray m_ricevuto;
 };
 
