@@ -152,16 +152,48 @@ void stampa(const char *programma, const char *azione, int quante, const Misura 
     std::fflush(stdout);
 }
 
-QStringList titoli_del_file(const QString &percorso)
+namespace {
+
+constexpr qsizetype LUNGHEZZA_RECORD = 126;
+constexpr qsizetype INIZIO_NUMERI = 20 + 12 * 2;
+
+QByteArray contenuto_del_file(const QString &percorso)
 {
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(percorso));
         std::exit(2);
     }
-    const QByteArray dati = file.readAll();
+    return file.readAll();
+}
+
+} // namespace
+
+QStringList titoli_del_file(const QString &percorso)
+{
+    const QByteArray dati = contenuto_del_file(percorso);
     QStringList titoli;
-    for (qsizetype inizio = 0; inizio + 126 <= dati.size(); inizio += 126)
+    for (qsizetype inizio = 0; inizio + LUNGHEZZA_RECORD <= dati.size(); inizio += LUNGHEZZA_RECORD)
         titoli.append(QString::fromLatin1(dati.constData() + inizio, 20));
     return titoli;
+}
+
+QList<int> primi_numeri_del_file(const QString &percorso)
+{
+    const QByteArray dati = contenuto_del_file(percorso);
+    QList<int> numeri;
+    for (qsizetype inizio = 0; inizio + LUNGHEZZA_RECORD <= dati.size(); inizio += LUNGHEZZA_RECORD) {
+        const auto basso = static_cast<unsigned char>(dati[inizio + INIZIO_NUMERI]);
+        const auto alto = static_cast<signed char>(dati[inizio + INIZIO_NUMERI + 1]);
+        numeri.append(alto * 256 + basso);
+    }
+    return numeri;
+}
+
+QList<int> estrazione_da(int primo)
+{
+    QList<int> numeri;
+    for (int i = 0; i < 50; ++i)
+        numeri.append((primo - 1 + i) % 90 + 1);
+    return numeri;
 }
