@@ -25,8 +25,9 @@
 # read every event the action caused; in brackets the part spent in the
 # action itself, and the events the listener read. "gioca" is a turn on a
 # draw that no ticket matches, "gioca+v" one on a draw that one ticket in
-# seventeen matches, every win announced and shown. The last column is the
-# game again, on the same X server with no accessibility bus. It is a
+# seventeen matches, every win announced and shown. The last columns are the
+# game again, and the labels' window, on the same X server with no
+# accessibility bus: what each costs before a screen reader comes. It is a
 # benchmark, not a test: the figures depend on the machine and on what else
 # runs on it.
 set -euo pipefail
@@ -96,16 +97,18 @@ source "$QUI/../../scripts/schermo_virtuale.sh"
 avvia_schermo_virtuale "$LAVORO" || exit 1
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$LAVORO"
 
-# First the game with no accessibility bus at all: no session bus, and the
-# X server carries no bus address yet.
+# First the game and the labels' window with no accessibility bus at all: no
+# session bus, and the X server carries no bus address yet.
 for quante in "${QUANTE[@]}"; do
     for _ in $(seq "$RIPETIZIONI"); do
-        if ! env -u DBUS_SESSION_BUS_ADDRESS "$BIN/guida_gioco" - "$LAVORO/banco.slott" "$quante" \
-            >"$LAVORO/senza_bus" 2>>"$LAVORO/programmi.log"; then
-            cat "$LAVORO/programmi.log" >&2
-            exit 1
-        fi
-        sed 's/^gioco /senza-bus /' "$LAVORO/senza_bus" >>"$LAVORO/misure"
+        for programma in guida_gioco etichette_nude; do
+            if ! env -u DBUS_SESSION_BUS_ADDRESS "$BIN/$programma" - "$LAVORO/banco.slott" "$quante" \
+                >"$LAVORO/senza_bus" 2>>"$LAVORO/programmi.log"; then
+                cat "$LAVORO/programmi.log" >&2
+                exit 1
+            fi
+            sed 's/^\([a-z]*\) /\1-senza-bus /' "$LAVORO/senza_bus" >>"$LAVORO/misure"
+        done
     done
 done
 
@@ -132,18 +135,22 @@ def valori(programma, chiave, campo):
     return [v[campo] for v in righe.get((programma,) + chiave, [])] or [float("nan")]
 def mediana(programma, chiave, campo):
     return statistics.median(valori(programma, chiave, campo))
-def tabella(nudo, titolo):
-    print("%-7s %6s  %26s  %26s  %6s %6s  %12s" % ("action", "titles", "game ms (action, events)",
-          titolo + " ms (action, events)", "ratio", "best", "game, no bus"))
+def tabella(nudo, titolo, nudo_senza_bus=False):
+    intestazione = "%-7s %6s  %26s  %26s  %6s %6s  %12s" % ("action", "titles", "game ms (action, events)",
+                   titolo + " ms (action, events)", "ratio", "best", "game, no bus")
+    print(intestazione + ("  %12s" % (titolo + ", no bus") if nudo_senza_bus else ""))
     for chiave in ordine:
         if (nudo,) + chiave not in righe:
             continue
         g, n = mediana("gioco", chiave, 1), mediana(nudo, chiave, 1)
-        print("%-7s %6d  %9.1f (%7.1f, %5d)  %9.1f (%7.1f, %5d)  %6.2f %6.2f  %9.1f ms" % (
+        riga = "%-7s %6d  %9.1f (%7.1f, %5d)  %9.1f (%7.1f, %5d)  %6.2f %6.2f  %9.1f ms" % (
             chiave[0], chiave[1], g, mediana("gioco", chiave, 0), mediana("gioco", chiave, 2),
             n, mediana(nudo, chiave, 0), mediana(nudo, chiave, 2), g / n,
-            min(valori("gioco", chiave, 1)) / min(valori(nudo, chiave, 1)), mediana("senza-bus", chiave, 1)))
+            min(valori("gioco", chiave, 1)) / min(valori(nudo, chiave, 1)), mediana("gioco-senza-bus", chiave, 1))
+        if nudo_senza_bus:
+            riga += "  %9.1f ms" % mediana(nudo + "-senza-bus", chiave, 1)
+        print(riga)
 tabella("nudo", "lists")
 print()
-tabella("etichette", "labels")
+tabella("etichette", "labels", nudo_senza_bus=True)
 PY
