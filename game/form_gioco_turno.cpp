@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -157,7 +158,14 @@ void Form_gioco::cmd_gioca_Click()
             modulo.punti = modulo.punti.piuPunti(vincita);
         }
     };
+    // A refresh finds the labels as the last one left them unless a win came
+    // since; over thousands of tickets it would format the same amounts
+    // thousands of times.
+    std::optional<std::pair<double, Importo>> mostrati;
     const auto aggiorna_etichette = [&] {
+        if (mostrati == std::pair(vincita_totale, modulo.punti))
+            return;
+        mostrati = std::pair(vincita_totale, modulo.punti);
         lbl_vincita->setText(formato_generale(vincita_totale));
         mostra_credito();
     };
