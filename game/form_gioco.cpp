@@ -168,25 +168,22 @@ void Form_gioco::crea_frame_gioca()
     cmd_gioca->setIconSize(cmd_gioca->size() - QSize(6, 6));
 
     Label2 = etichetta(f, QStringLiteral("Label2"), QStringLiteral("Punti:"), 6000, 360, 1275, 675, comic(24), GIALLO);
-    lbl_punti = etichetta(f, QStringLiteral("lbl_punti"), QStringLiteral("_____"), 6000, 1080, 1800, 810, comic(29.25),
-                          GIALLO);
+    // A screen reader reads each score after its caption, which stands beside it.
+    lbl_punti = etichetta_valore(f, QStringLiteral("lbl_punti"), QStringLiteral("Punti"), QStringLiteral("_____"), 6000,
+                                 1080, 1800, 810, comic(29.25), GIALLO);
     Label3 = etichetta(f, QStringLiteral("Label3"), QStringLiteral("Posta in gioco:"), 6000, 2280, 3195, 675, comic(24),
                        GIALLO);
-    lbl_somma = etichetta(f, QStringLiteral("lbl_somma"), QStringLiteral("_____"), 6000, 3120, 1800, 810, comic(29.25),
-                          GIALLO);
+    lbl_somma = etichetta_valore(f, QStringLiteral("lbl_somma"), QStringLiteral("Posta in gioco"),
+                                 QStringLiteral("_____"), 6000, 3120, 1800, 810, comic(29.25), GIALLO);
     lbl4 = etichetta(f, QStringLiteral("lbl4"), QStringLiteral("La tua situazione:"), 6000, 4200, 2280, 390,
                      comic(14.25), GIALLO);
-    lbl_situazione = etichetta(f, QStringLiteral("lbl_situazione"), QStringLiteral("_______") + QString(12, u' '), 7320,
-                               4680, 2340, 390, comic(14.25), GIALLO);
+    lbl_situazione = etichetta_valore(f, QStringLiteral("lbl_situazione"), QStringLiteral("La tua situazione"),
+                                      QStringLiteral("_______") + QString(12, u' '), 7320, 4680, 2340, 390,
+                                      comic(14.25), GIALLO);
     Label4 = etichetta(f, QStringLiteral("Label4"), QStringLiteral("Hai vinto:") + QString(13, u' '), 6000, 5400, 2400,
                        390, comic(14.25), GIALLO);
-    lbl_vincita = etichetta(f, QStringLiteral("lbl_vincita"), QStringLiteral("_______"), 7320, 5880, 1260, 390,
-                            comic(14.25), GIALLO);
-    // The scores' captions stand beside them; a screen reader names them so.
-    lbl_punti->setAccessibleName(QStringLiteral("Punti"));
-    lbl_somma->setAccessibleName(QStringLiteral("Posta in gioco"));
-    lbl_situazione->setAccessibleName(QStringLiteral("La tua situazione"));
-    lbl_vincita->setAccessibleName(QStringLiteral("Hai vinto"));
+    lbl_vincita = etichetta_valore(f, QStringLiteral("lbl_vincita"), QStringLiteral("Hai vinto"),
+                                   QStringLiteral("_______"), 7320, 5880, 1260, 390, comic(14.25), GIALLO);
 
     const char *const nomiRuote[10] = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
                                        "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
@@ -194,12 +191,13 @@ void Form_gioco::crea_frame_gioca()
     for (int ruota = 0; ruota < 10; ++ruota)
         for (int posto = 0; posto < 5; ++posto) {
             const int i = 5 * ruota + posto;
-            auto *cella = etichetta(f, QStringLiteral("lbl_numeri_%1").arg(i), QString(), 1740 + 840 * posto,
-                                    1920 + 360 * ruota, 300, i == 0 ? 315 : 345, comic(12),
-                                    palette().color(QPalette::WindowText));
+            // Read as "Bari, estratto 1: 31": the wheel's row and the column.
+            auto *cella = etichetta_valore(
+                f, QStringLiteral("lbl_numeri_%1").arg(i),
+                QStringLiteral("%1, estratto %2").arg(QLatin1String(nomiRuote[ruota])).arg(posto + 1), QString(),
+                1740 + 840 * posto, 1920 + 360 * ruota, 300, i == 0 ? 315 : 345, comic(12),
+                palette().color(QPalette::WindowText));
             cella->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            cella->setAccessibleName(
-                QStringLiteral("%1, estratto %2").arg(QLatin1String(nomiRuote[ruota])).arg(posto + 1));
             lbl_numeri[i] = cella;
         }
 

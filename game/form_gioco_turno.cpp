@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -121,8 +122,10 @@ void Form_gioco::cmd_gioca_Click()
     for (int w = 0; w < 10; ++w)
         for (int p = 0; p < 5; ++p)
             estrazione[size_t(w)][size_t(p)] = 0;
-    for (QLabel *cella : lbl_numeri)
-        cella->setText(QString());
+    // Each cell goes straight from the last draw to the new one: emptied
+    // first, it would never be seen blank (nothing is painted before the turn
+    // ends), yet a screen reader would be told of fifty changes more, each
+    // read back from the program.
     estrazione::estrai(estrazione, m_piattaforma.caso);
     for (int w = 0; w < 10; ++w)
         for (int p = 0; p < 5; ++p)
@@ -155,7 +158,14 @@ void Form_gioco::cmd_gioca_Click()
             modulo.punti = modulo.punti.piuPunti(vincita);
         }
     };
+    // A refresh finds the labels as the last one left them unless a win came
+    // since; over thousands of tickets it would format the same amounts
+    // thousands of times.
+    std::optional<std::pair<double, Importo>> mostrati;
     const auto aggiorna_etichette = [&] {
+        if (mostrati == std::pair(vincita_totale, modulo.punti))
+            return;
+        mostrati = std::pair(vincita_totale, modulo.punti);
         lbl_vincita->setText(formato_generale(vincita_totale));
         mostra_credito();
     };

@@ -8,6 +8,7 @@
 #include "supporto/finti.h"
 #include "supporto/principale.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -530,7 +531,9 @@ private slots:
                                         "cmd_newinsie", "OLE_0", "VScroll", "cmd_gioca", "TabStrip1"}));
     }
 
-    // The controls without a caption of their own have a name a screen reader says.
+    // The controls without a caption of their own have a name a screen reader
+    // says. The scores are read with the value they show, the draw's cells
+    // too, or by their caption alone while they are empty.
     void nomi_accessibili()
     {
         apri();
@@ -541,16 +544,16 @@ private slots:
             {form->lst_dagioca, "Schede Giocate"},
             {form->VScroll, "Pagine del regolamento"},
             {form->OLE[2], "Regolamento, pagina 3"},
-            {form->lbl_punti, "Punti"},
-            {form->lbl_somma, "Posta in gioco"},
-            {form->lbl_situazione, "La tua situazione"},
-            {form->lbl_vincita, "Hai vinto"},
+            {form->lbl_punti, "Punti: 10000"},
+            {form->lbl_somma, "Posta in gioco: 0"},
+            {form->lbl_situazione, "La tua situazione: 0"},
+            {form->lbl_vincita, "Hai vinto: 0"},
             {form->lbl_numeri[0], "Bari, estratto 1"},
             {form->lbl_numeri[5 * 1 + 4], "Cagliari, estratto 5"},
             {form->lbl_numeri[49], "Venezia, estratto 5"},
         };
         for (const auto &[controllo, nome] : nomi)
-            QCOMPARE(controllo->accessibleName(), nome);
+            QCOMPARE(QAccessible::queryAccessibleInterface(controllo)->text(QAccessible::Name), nome);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "supporto/insiemi.h"
 #include "supporto/principale.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -194,6 +195,29 @@ struct Tavolo {
 };
 
 const QString VINCITE = QStringLiteral("C:\\Varenzo\\Suoni\\Ruote e Vincite\\");
+
+// What a screen reader reads for a control.
+QString nomeLetto(QObject *controllo)
+{
+    return QAccessible::queryAccessibleInterface(controllo)->text(QAccessible::Name);
+}
+
+// The labels of the play page that show a value, each with the caption a
+// screen reader reads before it: the four scores, then the grid by wheel
+// and position.
+QList<std::pair<QLabel *, QString>> valoriConDidascalia(const Form_gioco &form)
+{
+    QList<std::pair<QLabel *, QString>> valori = {{form.lbl_punti, QStringLiteral("Punti")},
+                                                  {form.lbl_somma, QStringLiteral("Posta in gioco")},
+                                                  {form.lbl_situazione, QStringLiteral("La tua situazione")},
+                                                  {form.lbl_vincita, QStringLiteral("Hai vinto")}};
+    const QStringList ruote = {"Bari",   "Cagliari", "Firenze", "Genova", "Milano",
+                               "Napoli", "Palermo",  "Roma",    "Torino", "Venezia"};
+    for (size_t i = 0; i < form.lbl_numeri.size(); ++i)
+        valori.append(
+            {form.lbl_numeri[i], QStringLiteral("%1, estratto %2").arg(ruote[qsizetype(i / 5)]).arg(i % 5 + 1)});
+    return valori;
+}
 
 } // namespace
 
@@ -617,6 +641,47 @@ private slots:
             QCOMPARE(t.dialoghi.messaggi[0].titolo, QStringLiteral("Hai vinto!!"));
             QCOMPARE(t.dialoghi.messaggi[0].pulsanti, piattaforma::Pulsanti::Ok);
         }
+    }
+
+    // A screen reader reads each cell of the grid and each score as its
+    // caption and what it shows, "Bari, estratto 1: 1", "Punti: 10012". The
+    // second draw differs from the first in every cell, and every score
+    // moves in both turns, so a name made before its text changed shows.
+    void i_valori_per_un_lettore_di_schermo()
+    {
+        const QString file = nuovoFile();
+        // X wins 11 on Bari; Y 22 on Venezia, then on Bari.
+        scriviInsieme(file, {biglietto("X", {3}, {0}, {{1, 1}}), biglietto("Y", {47}, {10}, {{1, 20}})});
+        Tavolo t(1);
+        t.carica(file);
+        QList<int> primo;
+        QList<int> secondo;
+        for (int i = 0; i < 50; ++i) {
+            primo.append(i + 1);
+            secondo.append((i + 45) % 90 + 1);
+        }
+
+        const auto verificaNomi = [&t](const QList<int> &estratti, const QStringList &punteggi) {
+            QCOMPARE(t.griglia(), Tavolo::comeTesto(estratti));
+            QCOMPARE(QStringList({t.form.lbl_punti->text(), t.form.lbl_somma->text(), t.form.lbl_situazione->text(),
+                                  t.form.lbl_vincita->text()}),
+                     punteggi);
+            for (const auto &[etichetta, didascalia] : valoriConDidascalia(t.form))
+                QCOMPARE(nomeLetto(etichetta), didascalia + QStringLiteral(": ") + etichetta->text());
+        };
+
+        t.mettiTuttiInGioco();
+        QCOMPARE(nomeLetto(t.form.lbl_somma), QStringLiteral("Posta in gioco: 21"));
+        t.gioca(primo);
+        verificaNomi(primo, {"10012", "0", "12", "33"});
+        QCOMPARE(nomeLetto(t.form.lbl_numeri[0]), QStringLiteral("Bari, estratto 1: 1"));
+        QCOMPARE(nomeLetto(t.form.lbl_punti), QStringLiteral("Punti: 10012"));
+
+        t.mettiTuttiInGioco();
+        t.gioca(secondo);
+        verificaNomi(secondo, {"10013", "0", "13", "22"});
+        QCOMPARE(nomeLetto(t.form.lbl_numeri[49]), QStringLiteral("Venezia, estratto 5: 5"));
+        QCOMPARE(nomeLetto(t.form.lbl_vincita), QStringLiteral("Hai vinto: 22"));
     }
 };
 

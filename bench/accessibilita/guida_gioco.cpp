@@ -46,16 +46,6 @@ QList<tipo_scheda> insieme_del_banco(int quante)
     return schede;
 }
 
-// A draw of `primo`, `primo` + 1, ... on the wheels in order: Bari gets the
-// first five numbers.
-QList<int> estrazione_da(int primo)
-{
-    QList<int> numeri;
-    for (int i = 0; i < 50; ++i)
-        numeri.append((primo - 1 + i) % 90 + 1);
-    return numeri;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])

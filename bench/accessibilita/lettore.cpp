@@ -21,6 +21,8 @@ namespace {
 const QString PREFISSO_SEGNALE = QStringLiteral("lotto-bench-segnale ");
 // Far beyond any figure the bench measures: a listener that never answers.
 constexpr int ATTESA_MASSIMA_MS = 900'000;
+// How long the first rename waits before it is made again.
+constexpr int ATTESA_PRIMO_INCONTRO_MS = 500;
 
 } // namespace
 
@@ -66,6 +68,25 @@ int Lettore::attendi()
     }
     if (m_lettura < 0)
         return 0;
+    // Until the listener has answered once, the program's side of the bus
+    // may not be up yet, or may not know of the listener: a rename then
+    // reaches no one. So the first meeting renames again until it is answered.
+    QElapsedTimer attesa;
+    attesa.start();
+    int eventi = -1;
+    while (eventi < 0) {
+        if (attesa.elapsed() >= ATTESA_MASSIMA_MS) {
+            std::fprintf(stderr, "the listener did not answer within %d s\n", ATTESA_MASSIMA_MS / 1000);
+            std::exit(3);
+        }
+        eventi = rinomina_e_aspetta(m_incontrato ? ATTESA_MASSIMA_MS : ATTESA_PRIMO_INCONTRO_MS);
+    }
+    m_incontrato = true;
+    return eventi;
+}
+
+int Lettore::rinomina_e_aspetta(int limite_ms)
+{
     const QByteArray atteso = (PREFISSO_SEGNALE + QString::number(++m_numero) + QLatin1Char(' ')).toUtf8();
     m_segnale.setAccessibleName(PREFISSO_SEGNALE + QString::number(m_numero));
 
@@ -87,13 +108,7 @@ int Lettore::attendi()
             }
         }
     });
-    QTimer limite;
-    limite.setSingleShot(true);
-    QObject::connect(&limite, &QTimer::timeout, &ciclo, [] {
-        std::fprintf(stderr, "the listener did not answer within %d s\n", ATTESA_MASSIMA_MS / 1000);
-        std::exit(3);
-    });
-    limite.start(ATTESA_MASSIMA_MS);
+    QTimer::singleShot(limite_ms, &ciclo, &QEventLoop::quit);
     ciclo.exec();
     return eventi;
 }
@@ -137,16 +152,48 @@ void stampa(const char *programma, const char *azione, int quante, const Misura 
     std::fflush(stdout);
 }
 
-QStringList titoli_del_file(const QString &percorso)
+namespace {
+
+constexpr qsizetype LUNGHEZZA_RECORD = 126;
+constexpr qsizetype INIZIO_NUMERI = 20 + 12 * 2;
+
+QByteArray contenuto_del_file(const QString &percorso)
 {
     QFile file(percorso);
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(percorso));
         std::exit(2);
     }
-    const QByteArray dati = file.readAll();
+    return file.readAll();
+}
+
+} // namespace
+
+QStringList titoli_del_file(const QString &percorso)
+{
+    const QByteArray dati = contenuto_del_file(percorso);
     QStringList titoli;
-    for (qsizetype inizio = 0; inizio + 126 <= dati.size(); inizio += 126)
+    for (qsizetype inizio = 0; inizio + LUNGHEZZA_RECORD <= dati.size(); inizio += LUNGHEZZA_RECORD)
         titoli.append(QString::fromLatin1(dati.constData() + inizio, 20));
     return titoli;
+}
+
+QList<int> primi_numeri_del_file(const QString &percorso)
+{
+    const QByteArray dati = contenuto_del_file(percorso);
+    QList<int> numeri;
+    for (qsizetype inizio = 0; inizio + LUNGHEZZA_RECORD <= dati.size(); inizio += LUNGHEZZA_RECORD) {
+        const auto basso = static_cast<unsigned char>(dati[inizio + INIZIO_NUMERI]);
+        const auto alto = static_cast<signed char>(dati[inizio + INIZIO_NUMERI + 1]);
+        numeri.append(alto * 256 + basso);
+    }
+    return numeri;
+}
+
+QList<int> estrazione_da(int primo)
+{
+    QList<int> numeri;
+    for (int i = 0; i < 50; ++i)
+        numeri.append((primo - 1 + i) % 90 + 1);
+    return numeri;
 }

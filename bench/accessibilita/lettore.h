@@ -1,9 +1,11 @@
 #pragma once
-// What the two programs of the accessibility bench share: the meeting point
-// with the listener, the timing of one action, the selection they start from
-// and the lines they print.
+// What the programs of the accessibility bench share: the meeting point with
+// the listener, the timing of one action, the selection they start from, the
+// draws of the turns, the bench set as read from its file and the lines they
+// print.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -30,10 +32,14 @@ public:
     int attendi();
 
 private:
+    // One rename, and its answer: the events read, or -1 after `limite_ms`.
+    int rinomina_e_aspetta(int limite_ms);
+
     QWidget m_segnale;
     int m_lettura = -1;
     int m_scrittura = -1;
     int m_numero = 0;
+    bool m_incontrato = false; // the listener has answered once
     QByteArray m_ricevuto;
 };
 
@@ -61,3 +67,10 @@ void stampa(const char *programma, const char *azione, int quante, const Misura 
 
 // The titles of a set file: 20 bytes at the start of each 126-byte record.
 QStringList titoli_del_file(const QString &percorso);
+// The first number of each record of a set file: the little-endian 16 bits
+// after the title and the twelve wheel flags.
+QList<int> primi_numeri_del_file(const QString &percorso);
+
+// The fifty numbers of a turn's draw, wheel by wheel: `primo`, `primo` + 1,
+// ... (after 90 comes 1), so Bari gets the first five.
+QList<int> estrazione_da(int primo);

@@ -1,5 +1,7 @@
 #include "controlli.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,43 @@
 #include <QTabBar>
 
 #include <utility>
+
+namespace {
+
+// The accessible side of EtichettaValore: a read-only static text, as Qt
+// makes of any label, named by the label itself. A name set by hand
+// (setAccessibleName) still wins, as it does for any widget.
+class AccessibileEtichettaValore : public QAccessibleWidget {
+public:
+    explicit AccessibileEtichettaValore(EtichettaValore *etichetta)
+        : QAccessibleWidget(etichetta, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        if (tipo == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const EtichettaValore *>(widget())->nomeAccessibile();
+        return QAccessibleWidget::text(tipo);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State stato = QAccessibleWidget::state();
+        stato.readOnly = true;
+        return stato;
+    }
+};
+
+QAccessibleInterface *accessibile_di(const QString &classe, QObject *oggetto)
+{
+    if (classe == QLatin1String("EtichettaValore"))
+        if (auto *etichetta = qobject_cast<EtichettaValore *>(oggetto))
+            return new AccessibileEtichettaValore(etichetta);
+    return nullptr;
+}
+
+} // namespace
 
 TabStrip::TabStrip(QWidget *parent) : QWidget(parent), m_barra(new QTabBar(this))
 {
@@ -101,6 +140,24 @@ void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (m_clic.rilascio(*this, *event))
         emit Click();
+}
+
+EtichettaValore::EtichettaValore(const QString &didascalia, QWidget *parent) : QLabel(parent), m_didascalia(didascalia)
+{
+    // Qt asks the factories for the most derived class first, so this one
+    // answers before the one that makes a plain label's interface.
+    [[maybe_unused]] static const bool fabbricaInstallata = [] {
+        QAccessible::installFactory(accessibile_di);
+        return true;
+    }();
+    setTextFormat(Qt::PlainText);
+}
+
+QString EtichettaValore::nomeAccessibile() const
+{
+    if (text().isEmpty())
+        return m_didascalia;
+    return m_didascalia + QStringLiteral(": ") + text();
 }
 
 void SuperficieConSfondo::impostaSfondo(const QPixmap &sfondo)

@@ -1,7 +1,8 @@
 #pragma once
 // Small widgets standing in for the toolkit controls the windows are drawn
-// with: a tab strip with tabs on top of a panel, a label that takes clicks,
-// and a window surface with an unscaled background picture.
+// with: a tab strip with tabs on top of a panel, a label that takes clicks, a
+// label that a screen reader reads with its caption, and a window surface
+// with an unscaled background picture.
 
 #include <QColor>
 #include <QLabel>
@@ -75,6 +76,24 @@ protected:
 
 private:
     ClicDelMouse m_clic;
+};
+
+// A label that shows a value whose caption stands elsewhere on the page
+// ("Punti", "Bari, estratto 1"). A screen reader reads the caption, a colon
+// and what the label shows ("Punti: 9990"), or the caption alone while the
+// label shows nothing. The name is made from the text whenever it is asked
+// for, and QLabel::setText announces every change of it to a listening
+// screen reader, so whoever sets the text has nothing else to do.
+class EtichettaValore : public QLabel {
+    Q_OBJECT
+public:
+    explicit EtichettaValore(const QString &didascalia, QWidget *parent = nullptr);
+
+    // What a screen reader reads for this label now.
+    QString nomeAccessibile() const;
+
+private:
+    QString m_didascalia;
 };
 
 // Draws its picture unscaled from the top left corner. Where the surface is

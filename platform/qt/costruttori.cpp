@@ -36,16 +36,32 @@ void coloraSfondo(QWidget *w, const QColor &colore)
     w->setAutoFillBackground(true);
 }
 
-QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w, double h,
-                  const QFont &font, const QColor &colore)
+namespace {
+
+QLabel *disponi(QLabel *lbl, const QString &nome, const QString &testo, double l, double t, double w, double h,
+                const QFont &font, const QColor &colore)
 {
-    auto *lbl = new QLabel(testo, genitore);
+    lbl->setText(testo);
     lbl->setObjectName(nome);
     lbl->setFont(font);
     coloraTesto(lbl, colore);
     lbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     posiziona(lbl, l, t, w, h);
     return lbl;
+}
+
+} // namespace
+
+QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w, double h,
+                  const QFont &font, const QColor &colore)
+{
+    return disponi(new QLabel(genitore), nome, testo, l, t, w, h, font, colore);
+}
+
+QLabel *etichetta_valore(QWidget *genitore, const QString &nome, const QString &didascalia, const QString &testo,
+                         double l, double t, double w, double h, const QFont &font, const QColor &colore)
+{
+    return disponi(new EtichettaValore(didascalia, genitore), nome, testo, l, t, w, h, font, colore);
 }
 
 QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa, double l, double t, double w, double h)

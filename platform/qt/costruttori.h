@@ -23,6 +23,10 @@ void coloraSfondo(QWidget *w, const QColor &colore);
 // A left- and top-aligned label at left, top, width x height in twips.
 QLabel *etichetta(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w, double h,
                   const QFont &font, const QColor &colore);
+// The same, showing a value that a screen reader reads after `didascalia`
+// (see EtichettaValore).
+QLabel *etichetta_valore(QWidget *genitore, const QString &nome, const QString &didascalia, const QString &testo,
+                         double l, double t, double w, double h, const QFont &font, const QColor &colore);
 // A picture stretched over its control and kept beneath the other controls.
 QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa, double l, double t, double w,
                  double h);

@@ -13,11 +13,8 @@ source "$(dirname "$0")/comune.sh"
 source "$(dirname "$0")/accessibilita.sh"
 PROGRAMMA="$1"
 
-avvia_schermo
-avvia_bus_accessibilita "$LAVORO" || fallisci "the accessibility bus did not start"
 insieme_di_prova "$LAVORO/prova.slott" "Primo biglietto" "Secondo"
-avvia_gioco "$PROGRAMMA" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-attendi_finestra 20
+avvia_gioco_sul_bus "$PROGRAMMA"
 
 timeout 120 /usr/bin/python3 "$(dirname "$0")/finestre_schede.py" "$LAVORO/prova.slott" \
     || fallisci "the ticket windows did not show as expected"

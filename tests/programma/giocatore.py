@@ -8,6 +8,12 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi
+
+# The game answers the bus from its event loop, and a handler that plays a
+# sound (a tab's, a win's) holds that loop until the sound has ended: an
+# answer can come seconds later, not within the client's usual 0.8 s.
+Atspi.set_timeout(30000, 60000)
 
 
 def fallisci(testo):
@@ -100,6 +106,18 @@ def clic_in(punto, volte=1):
     button at `punto`, a place on the screen."""
     sposta_il_mouse(*punto)
     xdotool("click", "--repeat", volte, "--delay", 80, 1)
+
+
+def finestra_principale():
+    """The game on the bus, and its main window."""
+    app = aspetta("the game did not appear on the accessibility bus", applicazione)
+    principale = aspetta("no main window", lambda: cerca(app, pyatspi.ROLE_FRAME, inizio="Il nuovo videogioco"))
+    return app, principale
+
+
+def scheda(principale, nome):
+    """Picks the tab `nome` of the main window."""
+    premi(aspetta("no tab \"%s\"" % nome, lambda: cerca(principale, pyatspi.ROLE_PAGE_TAB, nome=nome)))
 
 
 def principale_sul_lotto(app):

@@ -12,11 +12,8 @@ source "$(dirname "$0")/comune.sh"
 source "$(dirname "$0")/accessibilita.sh"
 PROGRAMMA="$1"
 
-avvia_schermo
-avvia_bus_accessibilita "$LAVORO" || fallisci "the accessibility bus did not start"
 insieme_di_prova "$LAVORO/prova.slott" "Primo biglietto"
-avvia_gioco "$PROGRAMMA" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-attendi_finestra 20
+avvia_gioco_sul_bus "$PROGRAMMA"
 
 timeout 120 /usr/bin/python3 "$(dirname "$0")/ingresso.py" "$LAVORO/prova.slott" \
     || fallisci "the editor's boxes did not take the input as expected"
