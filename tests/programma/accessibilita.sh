@@ -1,7 +1,14 @@
 # Shared by the tests that drive the real program through the accessibility
-# bus, as a screen reader would. Sourced after comune.sh, inside a session
-# bus of the test's own (the script re-runs itself under dbus-run-session);
-# `avvia_gioco_sul_bus PROGRAM` starts the bus and the game on it.
+# bus, as a screen reader would. Sourced first, before comune.sh and with no
+# arguments of its own: it re-runs the sourcing script under a session bus of
+# the test's own (dbus-run-session), and takes the marker of that second run
+# off the script's arguments. `avvia_gioco_sul_bus PROGRAM` starts the bus
+# and the game on it.
+
+if [[ "${1:-}" != "--sul-bus" ]]; then
+    exec dbus-run-session -- bash "$0" --sul-bus "$@"
+fi
+shift
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/bus_accessibilita.sh"
 

@@ -6,12 +6,8 @@
 #
 #   durante_suono.sh PROGRAM SOUND_FOLDER SCENARIO [REPETITIONS]
 # REPETITIONS (default LOTTO_RIPETIZIONI_SUONO, else 7) tries at each moment.
-if [[ "${1:-}" != "--sul-bus" ]]; then
-    exec dbus-run-session -- bash "$0" --sul-bus "$@"
-fi
-shift
-source "$(dirname "$0")/comune.sh"
 source "$(dirname "$0")/accessibilita.sh"
+source "$(dirname "$0")/comune.sh"
 PROGRAMMA="$1"
 SUONI="$2"
 SCENARIO="$3"

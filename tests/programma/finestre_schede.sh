@@ -5,12 +5,8 @@
 # viewer with that title.
 #
 #   finestre_schede.sh PROGRAM
-if [[ "${1:-}" != "--sul-bus" ]]; then
-    exec dbus-run-session -- bash "$0" --sul-bus "$@"
-fi
-shift
-source "$(dirname "$0")/comune.sh"
 source "$(dirname "$0")/accessibilita.sh"
+source "$(dirname "$0")/comune.sh"
 PROGRAMMA="$1"
 
 insieme_di_prova "$LAVORO/prova.slott" "Primo biglietto" "Secondo"

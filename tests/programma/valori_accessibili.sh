@@ -5,12 +5,8 @@
 # they show (valori_accessibili.py says what is checked).
 #
 #   valori_accessibili.sh PROGRAM
-if [[ "${1:-}" != "--sul-bus" ]]; then
-    exec dbus-run-session -- bash "$0" --sul-bus "$@"
-fi
-shift
-source "$(dirname "$0")/comune.sh"
 source "$(dirname "$0")/accessibilita.sh"
+source "$(dirname "$0")/comune.sh"
 PROGRAMMA="$1"
 
 # Ten numbers on every wheel win on all but about one draw in three hundred;
