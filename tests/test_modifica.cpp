@@ -283,11 +283,22 @@ private slots:
         QCOMPARE(e.txt_num[2]->text(), QStringLiteral("70"));
     }
 
-    // In change mode a double click is one Click: the check of the box
-    // before it gives its notice once, though emptying that box closes
-    // nothing and leaves its stored 0 in place.
+    // In change mode emptying a box closes nothing, so the box clicked
+    // stays open and its check stays ready to fire again: only the double
+    // click rule decides how many notices come. A double click is one
+    // Click; two clicks apart are two.
+    void doppio_clic_in_modifica_data()
+    {
+        QTest::addColumn<QStringList>("clic");
+        QTest::addColumn<int>("avvisi");
+        QTest::newRow("un doppio clic") << QStringList{"D2"} << 1;
+        QTest::newRow("due clic") << QStringList({"C2", "C2"}) << 2;
+        QTest::newRow("un doppio clic, poi un clic") << QStringList({"D2", "C2"}) << 2;
+    }
     void doppio_clic_in_modifica()
     {
+        QFETCH(QStringList, clic);
+        QFETCH(int, avvisi);
         Banco b;
         carica(b, {scheda_di_prova("Tre", {5, 6, 7}, {0}, {{0, 10000}})});
         modifica(b, 0);
@@ -295,8 +306,9 @@ private slots:
         QTRY_VERIFY(e.isActiveWindow());
         agisci(e, QStringLiteral("N1:<END><BS>0"));
         b.azzera();
-        agisci(e, QStringLiteral("D2"));
-        QCOMPARE(b.suonati(), QStringList{"lotto_num_tra_1_e_90.wav"});
+        for (const QString &azione : clic)
+            agisci(e, azione);
+        QCOMPARE(b.suonati(), QStringList(avvisi, QStringLiteral("lotto_num_tra_1_e_90.wav")));
         QCOMPARE(vista_editor::numeri(e), QStringLiteral("5||7|||||||"));
     }
 
