@@ -280,7 +280,8 @@ void form_guarda::cmd_modifica_Click()
     }
     // The record of the viewed title, under the ticket windows' trimmed
     // rule. Without a match the number is the one past the last record, and
-    // the save appends the ticket there.
+    // the save appends the ticket there. The editor keeps the bytes read, by
+    // which the save tells whether the set still holds them there.
     file_schede::Ricerca ricerca;
     const tipo_scheda schedaPrima = modulo.scheda;
     try {
@@ -293,7 +294,7 @@ void form_guarda::cmd_modifica_Click()
     modulo.scheda_in_modifica = ricerca.record;
     // The first use of the editor loads it, before anything is copied.
     Form_schede &editor = m_finestre.editor();
-    editor.copia_dalla_vista(mostrata(), modulo.file_schede);
+    editor.copia_dalla_vista(mostrata(), modulo.file_schede, ricerca.letto);
     hide();
     editor.Show();
 }

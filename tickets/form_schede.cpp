@@ -277,9 +277,10 @@ void Form_schede::cmd_esci_Click()
 
 // --- "Modifica" --------------------------------------------------------------------------
 
-void Form_schede::copia_dalla_vista(const SchedaMostrata &vista, const QString &insieme)
+void Form_schede::copia_dalla_vista(const SchedaMostrata &vista, const QString &insieme, const QByteArray &letto)
 {
     m_insiemeInModifica = insieme;
+    m_recordInModifica = letto;
     txt_titolo->setText(vista.titolo);
     for (size_t i = 0; i < 10; ++i) {
         QLineEdit *casella = txt_num[i];

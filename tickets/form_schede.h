@@ -14,6 +14,8 @@
 #include "finestra_scheda.h"
 #include "scheda_mostrata.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 
@@ -69,8 +71,9 @@ public:
     void abilita_salvataggio();
     // "Modifica": the viewer's ticket copied into the controls, each copy
     // raising the handlers it raises when the player makes it. `insieme` is
-    // the set the ticket being changed was found in.
-    void copia_dalla_vista(const SchedaMostrata &vista, const QString &insieme);
+    // the set the ticket being changed was searched in, `letto` the bytes of
+    // its record there as the search read them (empty when none carried it).
+    void copia_dalla_vista(const SchedaMostrata &vista, const QString &insieme, const QByteArray &letto);
 
     // --- Handlers -------------------------------------------------------------------
     void Form_Load();
@@ -105,6 +108,9 @@ private:
     // The set in which "Modifica" found the record being changed: its number
     // designates that ticket there only.
     QString m_insiemeInModifica;
+    // The record being changed as "Modifica" read it, byte for byte, or
+    // empty: the save rewrites it only where the file still holds these.
+    QByteArray m_recordInModifica;
 
     FinestreSchede &m_finestre;
 };
