@@ -522,9 +522,14 @@ private slots:
             if (!t.inTurno || !annuncio)
                 return;
             if (!std::exchange(premuto_gia, true)) {
+                // Qt clicks the button a moment after the Press, from a timer.
+                bool cliccato = false;
+                const QMetaObject::Connection clic =
+                    connect(premuto, &QPushButton::clicked, premuto, [&cliccato] { cliccato = true; });
                 QAccessibleInterface *accessibile = QAccessible::queryAccessibleInterface(premuto);
                 accessibile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-                QTest::qWait(300); // Qt's click comes 100 ms after the Press
+                QTRY_VERIFY(cliccato);
+                disconnect(clic);
             }
             if (editor)
                 ruoteDuranteIlTurno.append(ruoteSpuntate());
