@@ -20,7 +20,8 @@ int main(int argc, char *argv[])
 
     // While a sound plays the windows repaint, but the player's input waits
     // for its end.
-    AudioSdl audio(cartella_suoni(), &AttesaSuono::istanza());
+    AttesaSuono attesa;
+    AudioSdl audio(cartella_suoni(), &attesa);
     DialoghiQt dialoghi;
     CasualeVero caso;
     FineProgrammaQt fine;

@@ -54,7 +54,8 @@ QStringList titoli_della_lista(const QListWidget *lista)
 }
 
 Form_gioco::Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent)
-    : QMainWindow(parent), mmc(piattaforma.audio), cd_Directory(piattaforma.dialoghi), m_piattaforma(piattaforma)
+    : QMainWindow(parent), m_audio(piattaforma.audio, fila), m_dialoghi(piattaforma.dialoghi, fila), mmc(m_audio),
+      cd_Directory(m_dialoghi), m_piattaforma(piattaforma)
 {
     setObjectName(QStringLiteral("Form_gioco"));
     setWindowTitle(QStringLiteral("IL NUOVO LOTTO"));
@@ -64,7 +65,7 @@ Form_gioco::Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent)
     setWindowIcon(icona);
 
     modulo.mmc = &mmc;
-    modulo.dialoghi = &m_piattaforma.dialoghi;
+    modulo.dialoghi = &m_dialoghi;
     attivazioni.registra(this, [this] { Form_Activate(); });
     mmc.FileName = suoni::NOME_INIZIALE;
     cd_Directory.FileName = QStringLiteral("*.slott");
@@ -85,7 +86,7 @@ Form_gioco::~Form_gioco()
 {
     if (modulo.mmc == &mmc)
         modulo.mmc = nullptr;
-    if (modulo.dialoghi == &m_piattaforma.dialoghi)
+    if (modulo.dialoghi == &m_dialoghi)
         modulo.dialoghi = nullptr;
 }
 
@@ -319,27 +320,27 @@ void Form_gioco::crea_menu()
 
 void Form_gioco::collega_eventi()
 {
-    connect(TabStrip1, &TabStrip::Click, this, &Form_gioco::TabStrip1_Click);
-    connect(VScroll, &QScrollBar::valueChanged, this, &Form_gioco::VScroll_Change);
-    connect(VScroll, &QScrollBar::sliderMoved, this, &Form_gioco::VScroll_Scroll);
-    connect(mnu_file_newgame, &QAction::triggered, this, &Form_gioco::mnu_file_newgame_Click);
+    collega(fila, TabStrip1, &TabStrip::Click, this, &Form_gioco::TabStrip1_Click);
+    collega(fila, VScroll, &QScrollBar::valueChanged, this, &Form_gioco::VScroll_Change);
+    collega(fila, VScroll, &QScrollBar::sliderMoved, this, &Form_gioco::VScroll_Scroll);
+    collega(fila, mnu_file_newgame, &QAction::triggered, this, &Form_gioco::mnu_file_newgame_Click);
 
-    connect(cmd_carica, &QPushButton::clicked, this, &Form_gioco::cmd_carica_Click);
-    connect(cmd_newinsie, &QPushButton::clicked, this, &Form_gioco::cmd_newinsie_Click);
+    collega(fila, cmd_carica, &QPushButton::clicked, this, &Form_gioco::cmd_carica_Click);
+    collega(fila, cmd_newinsie, &QPushButton::clicked, this, &Form_gioco::cmd_newinsie_Click);
 
-    connect(cmd_all_destra, &QPushButton::clicked, this, &Form_gioco::cmd_all_destra_Click);
-    connect(cmd_destra, &QPushButton::clicked, this, &Form_gioco::cmd_destra_Click);
-    connect(cmd_sinistra, &QPushButton::clicked, this, &Form_gioco::cmd_sinistra_Click);
-    connect(cmd_all_sinistra, &QPushButton::clicked, this, &Form_gioco::cmd_all_sinistra_Click);
+    collega(fila, cmd_all_destra, &QPushButton::clicked, this, &Form_gioco::cmd_all_destra_Click);
+    collega(fila, cmd_destra, &QPushButton::clicked, this, &Form_gioco::cmd_destra_Click);
+    collega(fila, cmd_sinistra, &QPushButton::clicked, this, &Form_gioco::cmd_sinistra_Click);
+    collega(fila, cmd_all_sinistra, &QPushButton::clicked, this, &Form_gioco::cmd_all_sinistra_Click);
 
-    connect(cmd_gioca, &QPushButton::clicked, this, &Form_gioco::cmd_gioca_Click);
+    collega(fila, cmd_gioca, &QPushButton::clicked, this, &Form_gioco::cmd_gioca_Click);
 
-    connect(cmd_esci, &QAction::triggered, this, &Form_gioco::cmd_esci_Click);
-    connect(mnu_cmd_suoni, &QAction::triggered, this, &Form_gioco::mnu_cmd_suoni_Click);
-    connect(mnu_cmd_spirito, &QAction::triggered, this, &Form_gioco::mnu_cmd_spirito_Click);
-    connect(lbl_esci, &EtichettaCliccabile::Click, this, &Form_gioco::lbl_esci_Click);
+    collega(fila, cmd_esci, &QAction::triggered, this, &Form_gioco::cmd_esci_Click);
+    collega(fila, mnu_cmd_suoni, &QAction::triggered, this, &Form_gioco::mnu_cmd_suoni_Click);
+    collega(fila, mnu_cmd_spirito, &QAction::triggered, this, &Form_gioco::mnu_cmd_spirito_Click);
+    collega(fila, lbl_esci, &EtichettaCliccabile::Click, this, &Form_gioco::lbl_esci_Click);
 
-    connect(cmd_scheda, &QPushButton::clicked, this, &Form_gioco::cmd_scheda_Click);
+    collega(fila, cmd_scheda, &QPushButton::clicked, this, &Form_gioco::cmd_scheda_Click);
     // A double click anywhere on a list, as the old lists raised it.
     lst_esistenti->viewport()->installEventFilter(this);
     lst_dagioca->viewport()->installEventFilter(this);
@@ -413,7 +414,7 @@ void Form_gioco::mostra_conti(Importo posta)
 void Form_gioco::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    Form_Resize();
+    fila.esegui(this, [this] { Form_Resize(); });
 }
 
 void Form_gioco::showEvent(QShowEvent *event)

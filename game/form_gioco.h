@@ -10,6 +10,7 @@
 #include "platform/importo.h"
 #include "platform/piattaforma.h"
 #include "platform/qt/attivazione.h"
+#include "platform/qt/fila_dei_gestori.h"
 #include "tickets/finestra_principale.h"
 #include "tickets/finestre_schede.h"
 
@@ -52,10 +53,20 @@ public:
     explicit Form_gioco(piattaforma::Piattaforma piattaforma, QWidget *parent = nullptr);
     ~Form_gioco() override;
 
+    // The handlers of the three windows, one at a time.
+    FilaDeiGestori fila;
+
+private:
+    // The machine as the handlers use it: a sound or a box is a wait. Made
+    // before the controls that play and show through them.
+    AudioInFila m_audio;
+    DialoghiInFila m_dialoghi;
+
+public:
     // The activations of the program's windows: this one and the ticket windows.
-    Attivazioni attivazioni;
+    Attivazioni attivazioni{fila};
     // The ticket editor and the viewer.
-    FinestreSchede finestre_schede{*this, attivazioni, this};
+    FinestreSchede finestre_schede{*this, attivazioni, fila, this};
 
     // --- Controls -----------------------------------------------------------
     SuperficieConSfondo *superficie = nullptr;

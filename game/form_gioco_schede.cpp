@@ -75,9 +75,9 @@ bool Form_gioco::eventFilter(QObject *oggetto, QEvent *evento)
     if (evento->type() == QEvent::MouseButtonDblClick
         && static_cast<QMouseEvent *>(evento)->button() == Qt::LeftButton) {
         if (oggetto == lst_esistenti->viewport())
-            lst_esistenti_DblClick();
+            fila.esegui(this, [this] { lst_esistenti_DblClick(); });
         else if (oggetto == lst_dagioca->viewport())
-            lst_dagioca_DblClick();
+            fila.esegui(this, [this] { lst_dagioca_DblClick(); });
     }
     return QMainWindow::eventFilter(oggetto, evento);
 }

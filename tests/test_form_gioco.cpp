@@ -2,7 +2,6 @@
 // pages and "Nuova partita", driven through the real widgets.
 
 #include "game/form_gioco.h"
-#include "platform/qt/attesa_suono.h"
 #include "platform/qt/controlli.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
@@ -481,30 +480,57 @@ private slots:
         QCOMPARE(form->lbl_punti->text(), "12.3456");
     }
 
-    // The player comes back to the main window while a sound plays: the
-    // activation waits for the handler that played the sound, as the click
-    // that made it does, and shows the credit as that handler left it.
-    void tornando_durante_un_suono_si_attiva_dopo()
+    // The player comes back to the main window from the editor while a
+    // handler plays its sounds: the activation waits for the handler's end,
+    // after its last sound, as the click that made it does, and shows the
+    // credit as the handler left it. Each sound here leaves a credit of its
+    // own number, so the caption tells after which sound the activation ran.
+    void tornando_durante_un_suono_si_attiva_dopo_il_gestore_data()
     {
+        QTest::addColumn<QString>("voce_di_menu");
+        QTest::addColumn<bool>("spiritosa");
+        QTest::addColumn<QStringList>("suoni");
+        QTest::newRow("un suono") << "mnu_cmd_suoni" << false << QStringList({CLICK});
+        QTest::newRow("fra due suoni") << "cmd_esci" << true
+                                       << QStringList(
+                                              {CLICK, "Errore_Nooo_non_puoi.wav", "non_uscire.wav", "fine.wav"});
+    }
+    void tornando_durante_un_suono_si_attiva_dopo_il_gestore()
+    {
+        QFETCH(QString, voce_di_menu);
+        QFETCH(bool, spiritosa);
+        QFETCH(QStringList, suoni);
         apri();
+        impostaVoce(spiritosa ? Voce::Spiritosa : Voce::Normale);
         QWidget editor;
         editor.setWindowTitle(QStringLiteral("editor"));
-        form->attivazioni.registra(&editor, [] {});
+        int attivazioniEditor = 0;
+        form->attivazioni.registra(&editor, [&] { ++attivazioniEditor; });
         editor.show();
         editor.activateWindow();
         QTRY_VERIFY(editor.isActiveWindow());
-        modulo.punti = Importo::daDecimillesimi(50000);
+        QCOMPARE(attivazioniEditor, 1);
+        finta->audio.azzera();
 
-        AttesaSuono::istanza().inizio();
-        form->activateWindow();
-        QTRY_VERIFY(form->isActiveWindow());
-        QCOMPARE(form->windowTitle(), PREFISSO_CAPTION + "10000");
-        // The rest of the handler, after its sound.
-        AttesaSuono::istanza().fine();
-        modulo.punti = Importo::daDecimillesimi(123456);
-        QCOMPARE(form->windowTitle(), PREFISSO_CAPTION + "10000");
-        QTRY_COMPARE(form->windowTitle(), PREFISSO_CAPTION + "12.3456");
-        QCOMPARE(form->lbl_punti->text(), "12.3456");
+        QStringList didascalie;
+        int suono = 0;
+        finta->audio.allaRiproduzione = [&](const QString &) {
+            if (++suono == 1) {
+                form->activateWindow();
+                QTRY_VERIFY(form->isActiveWindow());
+            }
+            didascalie << form->windowTitle();
+            modulo.punti = Importo::daIntero(suono);
+        };
+        form->findChild<QAction *>(voce_di_menu)->trigger();
+        finta->audio.allaRiproduzione = nullptr;
+
+        QCOMPARE(finta->audio.nomiSuonati(), suoni);
+        QCOMPARE(didascalie, QStringList(suoni.size(), PREFISSO_CAPTION + "10000"));
+        const QString ultimo = QString::number(suoni.size());
+        QCOMPARE(form->windowTitle(), PREFISSO_CAPTION + ultimo);
+        QCOMPARE(form->lbl_punti->text(), ultimo);
+        QCOMPARE(attivazioniEditor, 1);
     }
 
     void ordine_della_tastiera()

@@ -6,6 +6,7 @@
 #include "platform/dialogo_comune.h"
 #include "platform/qt/controlli.h"
 #include "platform/qt/dialoghi_qt.h"
+#include "platform/qt/fila_dei_gestori.h"
 #include "platform/qt/twips.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
@@ -246,6 +247,58 @@ private slots:
             QCoreApplication::sendEvent(&etichetta, &evento);
         }
         QCOMPARE(contati, clic);
+    }
+
+    // One handler at a time. A handler that the running one raises itself,
+    // with nothing waiting, runs at once, inside it; one that comes while a
+    // handler waits runs after that handler has returned, in the order it
+    // came, and waits for every later wait of the same handler too.
+    void un_gestore_alla_volta()
+    {
+        FilaDeiGestori fila;
+        QStringList ordine;
+        const auto nota = [&ordine](const char *passo) { return [&ordine, passo] { ordine << passo; }; };
+        fila.esegui(nullptr, [&] {
+            ordine << "A";
+            fila.esegui(nullptr, nota("B, raised by A"));
+            {
+                const FilaDeiGestori::Attesa suono(fila);
+                fila.esegui(nullptr, nota("C, during A's first sound"));
+            }
+            ordine << "A, between its sounds";
+            {
+                const FilaDeiGestori::Attesa suono(fila);
+                fila.esegui(nullptr, nota("D, during A's second sound"));
+            }
+            ordine << "A ends";
+        });
+        QCOMPARE(ordine, QStringList({"A", "B, raised by A", "A, between its sounds", "A ends",
+                                      "C, during A's first sound", "D, during A's second sound"}));
+    }
+
+    // A wait that no handler of the queue made (the start-up's sounds): what
+    // came meanwhile runs once control is back in the event loop, and what
+    // comes before that runs after it.
+    void attesa_fuori_da_un_gestore()
+    {
+        FilaDeiGestori fila;
+        QStringList ordine;
+        const auto nota = [&ordine](const char *passo) { return [&ordine, passo] { ordine << passo; }; };
+        {
+            const FilaDeiGestori::Attesa suono(fila);
+            fila.esegui(nullptr, nota("during the first sound"));
+        }
+        QCOMPARE(ordine, QStringList());
+        QTRY_COMPARE(ordine, QStringList({"during the first sound"}));
+
+        {
+            const FilaDeiGestori::Attesa suono(fila);
+            fila.esegui(nullptr, nota("during the second sound"));
+        }
+        fila.esegui(nullptr, nota("after the second sound"));
+        QCOMPARE(ordine, QStringList({"during the first sound"}));
+        QTRY_COMPARE(ordine,
+                     QStringList({"during the first sound", "during the second sound", "after the second sound"}));
     }
 };
 

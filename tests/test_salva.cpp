@@ -230,6 +230,42 @@ private slots:
         QCOMPARE(modulo.scheda_in_modifica, 0);
     }
 
+    // A second click on "Salva schedina" that comes while the first save
+    // still plays a sound is held; the save hides the editor, and a window
+    // no longer shown takes nothing of what was held for it. So does a click
+    // that reaches the hidden window afterwards. One record, one
+    // confirmation, no other notice.
+    void secondo_clic_su_un_editor_nascosto_data()
+    {
+        QTest::addColumn<QString>("quando"); // the sound the second click comes in; empty: after the save
+        QTest::newRow("durante il click") << "click.wav";
+        QTest::newRow("durante la conferma") << "lotto_schedina_salvata.wav";
+        QTest::newRow("dopo, sulla finestra nascosta") << QString();
+    }
+    void secondo_clic_su_un_editor_nascosto()
+    {
+        QFETCH(QString, quando);
+        Banco b;
+        prepara(b, {biglietto(QStringLiteral("Roma"))});
+        Form_schede &e = b.editor();
+        esegui(e, BUONA);
+        b.azzera();
+        b.finta.audio.allaRiproduzione = [&](const QString &file) {
+            if (!quando.isEmpty() && file.endsWith(QLatin1Char('\\') + quando))
+                Banco::cliccaNellaFinestra(e.cmd_salvasche);
+        };
+        agisci(e, QStringLiteral("V"));
+        QVERIFY(!e.isVisible());
+        if (quando.isEmpty())
+            Banco::cliccaNellaFinestra(e.cmd_salvasche);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(b.suonati(), QStringList({"click.wav", "lotto_schedina_salvata.wav"}));
+        QCOMPARE(b.mostrati(), QStringList());
+        QCOMPARE(contenutoFile(b.percorso(SET)).size(), 2 * 126);
+        QCOMPARE(titoli_della_lista(b.form.lst_esistenti), titoli20({"Roma", "Nuova"}));
+    }
+
     void record_data()
     {
         QTest::addColumn<QStringList>("azioni");

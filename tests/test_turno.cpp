@@ -9,10 +9,12 @@
 #include "supporto/finti.h"
 #include "supporto/insiemi.h"
 #include "supporto/principale.h"
+#include "tickets/form_schede.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -23,6 +25,7 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -468,6 +471,88 @@ private slots:
         QCOMPARE(modulo.file_schede, NESSUN_FILE_CARICATO);
         QVERIFY(!t.form.frmLotto[1]->isVisible());
         QVERIFY(t.form.frmLotto[0]->isVisible());
+    }
+
+    // A button pressed through the accessibility bus while a win is
+    // announced (a screen reader's Press, which Qt turns into a click a
+    // moment later, while the announcement still plays or its box is up)
+    // waits for the turn to end whole, and then runs with its own sounds.
+    // A second "GIOCA" then finds no ticket in play; "Seleziona tutto"
+    // checks the wheels only after the last announcement.
+    void un_comando_durante_un_annuncio_aspetta_il_turno_data()
+    {
+        QTest::addColumn<int>("voce");
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("GIOCA, voce normale") << 1 << false;
+        QTest::newRow("GIOCA, suoni spenti") << 0 << false;
+        QTest::newRow("Seleziona tutto dell'editor, voce normale") << 1 << true;
+    }
+    void un_comando_durante_un_annuncio_aspetta_il_turno()
+    {
+        QFETCH(int, voce);
+        QFETCH(bool, editor);
+        const QString file = nuovoFile();
+        const QList<Giocata> estratto = {{1, 10}};
+        scriviInsieme(file, {biglietto("A", {7}, {10}, estratto), biglietto("B", {7}, {10}, estratto),
+                             biglietto("C", {7}, {10}, estratto)});
+        Tavolo t(voce);
+        t.carica(file);
+        t.mettiTuttiInGioco();
+        t.verificaCredito("9970");
+        QPushButton *premuto = t.form.cmd_gioca;
+        if (editor) {
+            QTest::mouseClick(t.form.cmd_scheda, Qt::LeftButton);
+            premuto = t.form.finestre_schede.editor().cmd_selez;
+        }
+        const auto ruoteSpuntate = [&t] {
+            int n = 0;
+            for (QCheckBox *ruota : t.form.finestre_schede.editor().chk_ruote)
+                n += ruota->isChecked() ? 1 : 0;
+            return n;
+        };
+
+        // At the first announcement, the Press; then every announcement
+        // notes how many wheels the editor shows checked. A win sound is the
+        // file opened last; with sounds off every box of the turn is a win's.
+        bool premuto_gia = false;
+        QList<int> ruoteDuranteIlTurno;
+        const auto premi = [&] {
+            const bool annuncio = voce == 0 ? t.dialoghi.messaggi.size() < 3
+                                            : t.audio.comandi.last().contains(QLatin1String("Ruote e Vincite"));
+            if (!t.inTurno || !annuncio)
+                return;
+            if (!std::exchange(premuto_gia, true)) {
+                QAccessibleInterface *accessibile = QAccessible::queryAccessibleInterface(premuto);
+                accessibile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QTest::qWait(300); // Qt's click comes 100 ms after the Press
+            }
+            if (editor)
+                ruoteDuranteIlTurno.append(ruoteSpuntate());
+        };
+        t.audio.osserva = premi;
+        t.dialoghi.osserva = premi;
+        t.gioca(estrazione({{7}}));
+
+        const QStringList turno(3, VINCITE + "estratto_bari.wav");
+        if (voce == 0) {
+            QStringList attesi(3, QStringLiteral("Hai vinto!!: Complimenti!Estratto su Bari!"));
+            attesi.append(QStringLiteral("Errore: Devi selezionare almeno una schedina da giocare"));
+            QCOMPARE(t.testiMostrati(), attesi);
+            QCOMPARE(t.audio.suonati, QStringList());
+        } else if (!editor) {
+            QCOMPARE(t.audio.suonati,
+                     QStringList({CLICK}) + turno
+                         + QStringList({CLICK, "C:\\Varenzo\\Suoni\\Lotto\\lotto_carica_schedine.wav"}));
+        } else {
+            QCOMPARE(t.audio.suonati, QStringList({CLICK}) + turno + QStringList({CLICK}));
+            QCOMPARE(ruoteDuranteIlTurno, QList<int>({0, 0, 0}));
+            QCOMPARE(ruoteSpuntate(), 10);
+        }
+        // The turn whole: each title back once, three wins of 11 (10 * 11.2 / 10).
+        QCOMPARE(titoli_della_lista(t.form.lst_esistenti), titoli20({"A", "B", "C"}));
+        QVERIFY(titoli_della_lista(t.form.lst_dagioca).isEmpty());
+        QCOMPARE(t.caso.semine, 1);
+        t.verificaCredito("10003");
     }
 
     void nessuna_schedina_data() { annunci_in_ordine_data(); }

@@ -9,8 +9,8 @@
 #include <QPixmap>
 
 FinestraScheda::FinestraScheda(const QString &nome, double larghezza, double altezza, FinestraPrincipale &principale,
-                               Attivazioni &attivazioni, QWidget *genitore)
-    : SuperficieConSfondo(genitore), m_principale(principale), m_attivazioni(attivazioni)
+                               Attivazioni &attivazioni, FilaDeiGestori &fila, QWidget *genitore)
+    : SuperficieConSfondo(genitore), m_principale(principale), m_attivazioni(attivazioni), m_fila(fila)
 {
     setObjectName(nome);
     setWindowFlag(Qt::Window);

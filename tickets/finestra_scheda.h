@@ -10,6 +10,7 @@
 #include <array>
 
 class Attivazioni;
+class FilaDeiGestori;
 class FinestraPrincipale;
 
 // The captions of the wheel and bet check boxes, in index order.
@@ -32,7 +33,7 @@ public:
 protected:
     // A window with a client area of `larghezza` x `altezza` twips.
     FinestraScheda(const QString &nome, double larghezza, double altezza, FinestraPrincipale &principale,
-                   Attivazioni &attivazioni, QWidget *genitore);
+                   Attivazioni &attivazioni, FilaDeiGestori &fila, QWidget *genitore);
 
     // 400 twips right of and 2500 twips below the main window's tab strip,
     // whose place inside the main window is used as a place on the screen;
@@ -43,4 +44,6 @@ protected:
 
     FinestraPrincipale &m_principale;
     Attivazioni &m_attivazioni;
+    // The handlers of the window run through it (see collega).
+    FilaDeiGestori &m_fila;
 };

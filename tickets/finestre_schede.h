@@ -7,6 +7,7 @@
 #include <memory>
 
 class Attivazioni;
+class FilaDeiGestori;
 class FinestraPrincipale;
 class Form_schede;
 class QWidget;
@@ -15,7 +16,7 @@ class form_guarda;
 class FinestreSchede {
 public:
     // The windows stay above `genitore`, the main window.
-    FinestreSchede(FinestraPrincipale &principale, Attivazioni &attivazioni, QWidget *genitore);
+    FinestreSchede(FinestraPrincipale &principale, Attivazioni &attivazioni, FilaDeiGestori &fila, QWidget *genitore);
     ~FinestreSchede();
     FinestreSchede(const FinestreSchede &) = delete;
     FinestreSchede &operator=(const FinestreSchede &) = delete;
@@ -30,6 +31,7 @@ public:
 private:
     FinestraPrincipale &m_principale;
     Attivazioni &m_attivazioni;
+    FilaDeiGestori &m_fila;
     QWidget *m_genitore;
     std::unique_ptr<Form_schede> m_editor;
     std::unique_ptr<form_guarda> m_guarda;

@@ -10,6 +10,7 @@
 #include "form_schede.h"
 #include "platform/formato.h"
 #include "platform/qt/costruttori.h"
+#include "platform/qt/fila_dei_gestori.h"
 #include "platform/qt/twips.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
@@ -46,8 +47,9 @@ void mostra_valore(QCheckBox *casella, std::int16_t valore)
 } // namespace
 
 form_guarda::form_guarda(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
-                         QWidget *genitore)
-    : FinestraScheda(QStringLiteral("form_guarda"), 5145, 4665, principale, attivazioni, genitore), m_finestre(finestre)
+                         FilaDeiGestori &fila, QWidget *genitore)
+    : FinestraScheda(QStringLiteral("form_guarda"), 5145, 4665, principale, attivazioni, fila, genitore),
+      m_finestre(finestre)
 {
     // No caption: the title bar shows no text.
     setWindowTitle(QStringLiteral(" "));
@@ -120,9 +122,9 @@ void form_guarda::crea_controlli()
     cmd_esci1 = pulsante(this, QStringLiteral("cmd_esci1"), QStringLiteral("Esci"), 1200, 4200, 3975, 495);
     setTabOrder(cmd_esci1, cmd_modifica);
 
-    connect(cmd_esci1, &QPushButton::clicked, this, &form_guarda::cmd_esci1_Click);
-    connect(cmd_modifica, &QPushButton::clicked, this, &form_guarda::cmd_modifica_Click);
-    connect(cmd_pulisci1, &QPushButton::clicked, this, &form_guarda::cmd_pulisci1_Click);
+    collega(m_fila, cmd_esci1, &QPushButton::clicked, this, &form_guarda::cmd_esci1_Click);
+    collega(m_fila, cmd_modifica, &QPushButton::clicked, this, &form_guarda::cmd_modifica_Click);
+    collega(m_fila, cmd_pulisci1, &QPushButton::clicked, this, &form_guarda::cmd_pulisci1_Click);
 }
 
 // --- Load, activation, placement ----------------------------------------------------
@@ -146,7 +148,7 @@ void form_guarda::mouseReleaseEvent(QMouseEvent *evento)
     // A click on the background, or on a frame or anything inside one: the
     // frames and their controls let it through to the window.
     if (m_clic.rilascio(*this, *evento))
-        Form_Click();
+        m_fila.esegui(this, [this] { Form_Click(); });
 }
 
 void form_guarda::Form_Click()

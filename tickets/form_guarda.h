@@ -12,6 +12,7 @@
 #include <array>
 
 class Attivazioni;
+class FilaDeiGestori;
 class FinestraPrincipale;
 class FinestreSchede;
 class QCheckBox;
@@ -24,7 +25,8 @@ class form_guarda : public FinestraScheda {
     Q_OBJECT
 public:
     // Builds the window and runs its load step; the window stays hidden.
-    form_guarda(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni, QWidget *genitore);
+    form_guarda(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
+                FilaDeiGestori &fila, QWidget *genitore);
 
     // --- Controls -----------------------------------------------------------
     QGroupBox *frm_intestazione = nullptr;

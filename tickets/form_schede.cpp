@@ -8,6 +8,7 @@
 #include "finestra_principale.h"
 #include "platform/formato.h"
 #include "platform/qt/costruttori.h"
+#include "platform/qt/fila_dei_gestori.h"
 #include "platform/qt/twips.h"
 #include "shared/modulo.h"
 
@@ -25,8 +26,9 @@ const QString DESELEZIONA_TUTTO = QStringLiteral("Deseleziona tutto");
 } // namespace
 
 Form_schede::Form_schede(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
-                         QWidget *genitore)
-    : FinestraScheda(QStringLiteral("Form_schede"), 5400, 4695, principale, attivazioni, genitore), m_finestre(finestre)
+                         FilaDeiGestori &fila, QWidget *genitore)
+    : FinestraScheda(QStringLiteral("Form_schede"), 5400, 4695, principale, attivazioni, fila, genitore),
+      m_finestre(finestre)
 {
     crea_controlli();
     collega_eventi();
@@ -111,19 +113,19 @@ void Form_schede::crea_controlli()
 void Form_schede::collega_eventi()
 {
     for (int i = 0; i < 11; ++i)
-        connect(chk_ruote[size_t(i)], &QCheckBox::toggled, this, [this, i] { chk_ruote_Click(i); });
+        collega(m_fila, chk_ruote[size_t(i)], &QCheckBox::toggled, this, [this, i] { chk_ruote_Click(i); });
     for (int k = 0; k < 5; ++k) {
-        connect(chk_giocata[size_t(k)], &QCheckBox::toggled, this, [this, k] { chk_giocata_Click(k); });
+        collega(m_fila, chk_giocata[size_t(k)], &QCheckBox::toggled, this, [this, k] { chk_giocata_Click(k); });
         txt_puntata[size_t(k)]->installEventFilter(this);
     }
     for (int k = 0; k < 10; ++k) {
-        connect(txt_num[size_t(k)], &QLineEdit::textChanged, this, [this, k] { txt_num_Change(k); });
+        collega(m_fila, txt_num[size_t(k)], &QLineEdit::textChanged, this, [this, k] { txt_num_Change(k); });
         txt_num[size_t(k)]->installEventFilter(this);
     }
-    connect(cmd_selez, &QPushButton::clicked, this, &Form_schede::cmd_selez_Click);
-    connect(cmd_pulisci, &QPushButton::clicked, this, &Form_schede::cmd_pulisci_Click);
-    connect(cmd_salvasche, &QPushButton::clicked, this, &Form_schede::cmd_salvasche_Click);
-    connect(cmd_esci, &QPushButton::clicked, this, &Form_schede::cmd_esci_Click);
+    collega(m_fila, cmd_selez, &QPushButton::clicked, this, &Form_schede::cmd_selez_Click);
+    collega(m_fila, cmd_pulisci, &QPushButton::clicked, this, &Form_schede::cmd_pulisci_Click);
+    collega(m_fila, cmd_salvasche, &QPushButton::clicked, this, &Form_schede::cmd_salvasche_Click);
+    collega(m_fila, cmd_esci, &QPushButton::clicked, this, &Form_schede::cmd_esci_Click);
 }
 
 // --- Load, activation, showing -------------------------------------------------

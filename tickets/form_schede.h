@@ -17,6 +17,7 @@
 #include <cstdint>
 
 class Attivazioni;
+class FilaDeiGestori;
 class FinestraPrincipale;
 class FinestreSchede;
 class QCheckBox;
@@ -30,7 +31,8 @@ class Form_schede : public FinestraScheda {
     Q_OBJECT
 public:
     // Builds the window and runs its load step; the window stays hidden.
-    Form_schede(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni, QWidget *genitore);
+    Form_schede(FinestreSchede &finestre, FinestraPrincipale &principale, Attivazioni &attivazioni,
+                FilaDeiGestori &fila, QWidget *genitore);
 
     // --- Controls -----------------------------------------------------------
     std::array<QGroupBox *, 1> frmRuote{};

@@ -3,12 +3,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
-AttesaSuono &AttesaSuono::istanza()
-{
-    static AttesaSuono attesa;
-    return attesa;
-}
-
 void AttesaSuono::inizio()
 {
     ++m_livello;
@@ -26,10 +20,9 @@ void AttesaSuono::fine()
     if (m_livello == 0 || --m_livello > 0)
         return;
     // The input set aside is taken up again only when the event loop is
-    // woken, and nothing wakes it while the player waits for the game to
-    // answer: without this, a click made during a sound would sit there
+    // woken, and nothing else wakes it while the player waits for the game
+    // to answer: without this, a click made during a sound would sit there
     // until the next move of the mouse.
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
         dispatcher->wakeUp();
-    emit finita();
 }

@@ -1,6 +1,6 @@
 #include "attivazione.h"
 
-#include "attesa_suono.h"
+#include "fila_dei_gestori.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -8,12 +8,13 @@
 
 #include <utility>
 
-Attivazioni::Attivazioni(QObject *genitore) : QObject(genitore)
+Attivazioni::Attivazioni(FilaDeiGestori &fila, QObject *genitore) : QObject(genitore), m_fila(fila)
 {
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Attivazioni::quando_cambia_finestra_attiva);
-    // Queued: the handler that played the sound finishes first.
-    connect(&AttesaSuono::istanza(), &AttesaSuono::finita, this, &Attivazioni::riprendi_dopo_il_suono,
-            Qt::QueuedConnection);
+    // Every move of the focus, in order: whether it activates a window is
+    // decided when its turn comes, from the moves before it.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *finestra) {
+        m_fila.esegui(nullptr, [this, finestra = QPointer<QWindow>(finestra)] { cambia_finestra_attiva(finestra); });
+    });
 }
 
 void Attivazioni::registra(QWidget *finestra, std::function<void()> attiva)
@@ -54,23 +55,6 @@ const Attivazioni::Finestra *Attivazioni::cerca(const QWidget *finestra) const
         if (f.widget == finestra)
             return &f;
     return nullptr;
-}
-
-void Attivazioni::quando_cambia_finestra_attiva(QWindow *finestra)
-{
-    if (AttesaSuono::istanza().inCorso() || !m_dopoIlSuono.isEmpty()) {
-        m_dopoIlSuono.append(finestra);
-        return;
-    }
-    cambia_finestra_attiva(finestra);
-}
-
-void Attivazioni::riprendi_dopo_il_suono()
-{
-    // Reached again from inside a later sound of the same handler, it
-    // waits for that one's end too.
-    while (!AttesaSuono::istanza().inCorso() && !m_dopoIlSuono.isEmpty())
-        cambia_finestra_attiva(m_dopoIlSuono.takeFirst());
 }
 
 void Attivazioni::cambia_finestra_attiva(QWindow *finestra)

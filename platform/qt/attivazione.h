@@ -2,9 +2,9 @@
 // The old toolkit's Activate event for the program's own windows. A window
 // is activated each time the program shows it, and each time the player
 // returns to it from another window of the program; coming back from a
-// message box, a file dialog or another program is no activation. A window
-// the player activates while a sound plays is activated after the sound, as
-// the player's click that did it is handled after it.
+// message box, a file dialog or another program is no activation. Like any
+// handler, an activation that comes while another handler waits (for its
+// sound, for a box) runs after that handler has returned.
 
 #include <QList>
 #include <QObject>
@@ -12,13 +12,13 @@
 
 #include <functional>
 
+class FilaDeiGestori;
 class QWidget;
 class QWindow;
 
 class Attivazioni : public QObject {
-    Q_OBJECT
 public:
-    explicit Attivazioni(QObject *genitore = nullptr);
+    explicit Attivazioni(FilaDeiGestori &fila, QObject *genitore = nullptr);
 
     // `finestra` is one of the program's windows; `attiva` is its Activate handler.
     void registra(QWidget *finestra, std::function<void()> attiva);
@@ -34,12 +34,10 @@ private:
     };
     const Finestra *cerca(const QWindow *finestra) const;
     const Finestra *cerca(const QWidget *finestra) const;
-    void quando_cambia_finestra_attiva(QWindow *finestra);
     void cambia_finestra_attiva(QWindow *finestra);
-    void riprendi_dopo_il_suono();
 
+    FilaDeiGestori &m_fila;
     QList<Finestra> m_finestre;
-    QList<QPointer<QWindow>> m_dopoIlSuono; // focus changes made during a sound, in order
-    QPointer<QWidget> m_attiva;             // the program's window activated last
-    QPointer<QWindow> m_ultimaConFuoco;     // the last window of any kind with the focus
+    QPointer<QWidget> m_attiva;         // the program's window activated last
+    QPointer<QWindow> m_ultimaConFuoco; // the last window of any kind with the focus
 };

@@ -1,7 +1,7 @@
 #include "audio_sdl.h"
 
-#include "attesa_suono.h"
 #include "platform/percorsi_suoni.h"
+#include "tempo_del_suono.h"
 
 #include <SDL.h>
 
@@ -67,11 +67,8 @@ void AudioSdl::riproduci()
     m_orologio.start();
     m_inRiproduzione = true;
     ++m_numero;
-    if (m_tempo != nullptr)
-        m_tempo->inizio();
+    const TempoDelSuono::Suono suono(m_tempo);
     attendi_fine();
-    if (m_tempo != nullptr)
-        m_tempo->fine();
 }
 
 void AudioSdl::attendi_fine()

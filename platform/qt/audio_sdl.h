@@ -39,8 +39,8 @@ private:
     std::uint32_t m_lunghezza = 0;
     int m_byteAlSecondo = 0;
     // The sound in play: its number, its clock and its length. The number
-    // changes whenever a sound starts or ends, so a wait knows when a sound
-    // nested inside it has already waited its sound out.
+    // changes whenever a sound starts, so a wait knows when a sound nested
+    // inside it has already waited its sound out.
     bool m_inRiproduzione = false;
     std::uint64_t m_numero = 0;
     QElapsedTimer m_orologio;
