@@ -488,8 +488,27 @@ Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regol
         modulo.scheda = decodifica_da(ultimoLetto.data());
     }
     if (trovato > 0)
-        return {trovato, true};
-    return {quanti + 1, false};
+        return {trovato, true, QByteArray(ultimoLetto.data(), DIMENSIONE)};
+    return {quanti + 1, false, {}};
+}
+
+int riscrivi_o_aggiungi(const QString &percorso, int n, QByteArrayView letto)
+{
+    verifica_numero(percorso, n, ErroreFile::Operazione::Scrittura);
+    FileAperto file(percorso);
+    const qint64 lunghezza = file.lunghezza();
+    const int interi = record_interi(lunghezza);
+    bool invariato = false;
+    if (letto.isEmpty()) {
+        invariato = interi == n - 1;
+    } else if (n <= interi) {
+        std::array<char, DIMENSIONE> ora{};
+        file.leggi(qint64(n - 1) * DIMENSIONE, ora.data(), DIMENSIONE);
+        invariato = QByteArrayView(ora.data(), DIMENSIONE) == letto;
+    }
+    const int dove = invariato ? n : posizione_di_aggiunta(lunghezza);
+    scrivi_in(file, dove);
+    return dove;
 }
 
 void elimina(const QString &percorso)

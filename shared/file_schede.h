@@ -120,8 +120,22 @@ enum class Regola { Esatta, Rifilata };
 struct Ricerca {
     int record = 1;
     bool trovato = false;
+    // The 126 bytes of the record found, as they lie on disk; empty when none
+    // matched. The buffer holds them decoded, which does not always encode
+    // back to the same bytes: a reserved element is written as 0.
+    QByteArray letto;
 };
 Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regola, bool svuotaTitolo = false);
+
+// The write of a changed ticket, whose record n held the 126 bytes `letto`
+// when the change began (empty: no whole record n then, n being one past the
+// last). The record buffer is written as record n only while the file still
+// holds exactly those bytes there (for empty `letto`: while its last whole
+// record is still n - 1); otherwise another program has changed the set
+// meanwhile, and the buffer is appended as a new ticket is, leaving every
+// record where it is. The test and the write are made under one opening.
+// Returns the number of the record written.
+int riscrivi_o_aggiungi(const QString &percorso, int n, QByteArrayView letto);
 
 // Deletes the set file from disk. A file that is already gone is no error.
 void elimina(const QString &percorso);

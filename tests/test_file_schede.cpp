@@ -517,6 +517,63 @@ private slots:
                  codificaTutti({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3), scheda("D", 4)}));
     }
 
+    void riscrittura_o_aggiunta_data()
+    {
+        QTest::addColumn<QByteArray>("prima"); // the set when the change began
+        QTest::addColumn<QString>("titolo");   // the ticket changed, found in it
+        QTest::addColumn<QByteArray>("dopo");  // the set as another program left it
+        QTest::addColumn<int>("record");       // where the changed ticket goes
+        const tipo_scheda a = scheda("A", 1), b = scheda("B", 2), c = scheda("C", 3);
+        const QByteArray abc = codificaTutti({a, b, c});
+        // B with a reserved element set: decoded and encoded again it is plain B.
+        QByteArray bRiservato = codificaTutti({b});
+        bRiservato[78 + 5 * 8] = 1;
+        const QByteArray aRiservatoC = codificaTutti({a}) + bRiservato + codificaTutti({c});
+
+        QTest::newRow("nessuno tocca: al suo posto") << abc << "B" << abc << 2;
+        QTest::newRow("un altro record cambiato: al suo posto")
+            << abc << "B" << codificaTutti({scheda("A", 9), b, c}) << 2;
+        QTest::newRow("riservato letto e non toccato: al suo posto") << aRiservatoC << "B" << aRiservatoC << 2;
+        QTest::newRow("record scambiati: in coda") << abc << "B" << codificaTutti({b, a, c}) << 4;
+        QTest::newRow("il record cambiato: in coda") << abc << "B" << codificaTutti({a, scheda("B", 5), c}) << 4;
+        QTest::newRow("un riservato cambiato: in coda") << abc << "B" << aRiservatoC << 4;
+        QTest::newRow("accorciato prima del record: in coda") << abc << "C" << codificaTutti({a}) << 2;
+        QTest::newRow("svuotato: il primo") << abc << "B" << QByteArray() << 1;
+        // Not found: the number is the one past the last record.
+        QTest::newRow("non trovato, file fermo: al posto 4") << abc << "Z" << abc << 4;
+        // There the write replaces a tail that an append would go beyond.
+        QTest::newRow("non trovato, coda di 100 byte ferma: al posto 4")
+            << abc + QByteArray(100, 'x') << "Z" << abc + QByteArray(100, 'x') << 4;
+        QTest::newRow("non trovato, un record aggiunto: in coda") << abc << "Z" << abc + codificaTutti({a}) << 5;
+        QTest::newRow("non trovato, accorciato: in coda") << abc << "Z" << codificaTutti({a, b}) << 3;
+    }
+
+    // The write of a changed ticket: in place only while the set holds, byte
+    // for byte, what the search read there; otherwise appended, and every
+    // byte another program left stays as it left it.
+    void riscrittura_o_aggiunta()
+    {
+        QFETCH(QByteArray, prima);
+        QFETCH(QString, titolo);
+        QFETCH(QByteArray, dopo);
+        QFETCH(int, record);
+        const QString p = percorso(QStringLiteral("cambiata.slott"));
+        scriviFile(p, prima);
+        const file_schede::Ricerca r = file_schede::trova_primo(p, titolo, Regola::Rifilata);
+        scriviFile(p, dopo);
+
+        const tipo_scheda nuova = scheda(QStringLiteral("Nuova"), 77);
+        modulo.scheda = nuova;
+        modulo.scheda.puntata[5] = Importo::daIntero(5); // never written
+        QCOMPARE(file_schede::riscrivi_o_aggiungi(p, r.record, r.letto), record);
+
+        const qsizetype offset = qsizetype(record - 1) * 126;
+        QVERIFY(dopo.size() >= offset);
+        QCOMPARE(contenutoFile(p).toHex(' '),
+                 (dopo.left(offset) + codificaTutti({nuova}) + dopo.mid(offset + 126)).toHex(' '));
+        QVERIFY(uguali(modulo.scheda, nuova));
+    }
+
     // --- Finding a title ---------------------------------------------------------
 
     void trova_primo_data()
@@ -560,6 +617,7 @@ private slots:
             QCOMPARE(r.record, record != 0 ? record : 6);
             // The buffer holds the record found, or the last one read.
             QVERIFY(uguali(modulo.scheda, schede[record != 0 ? record - 1 : 4]));
+            QCOMPARE(r.letto, record != 0 ? codificaTutti({schede[record - 1]}) : QByteArray());
         }
     }
 
@@ -573,6 +631,7 @@ private slots:
             QVERIFY(!r.trovato);
             QCOMPARE(r.record, 1);
             QVERIFY(uguali(modulo.scheda, sentinella()));
+            QVERIFY(r.letto.isEmpty());
         }
     }
 
@@ -651,6 +710,12 @@ private slots:
         QTest::newRow("riscrittura su disco pieno")
             << "scrivi_record" << QStringLiteral("/dev/full") << ENOSPC
             << QStringLiteral("Impossibile scrivere il file \"%1\": Spazio esaurito sul dispositivo");
+        QTest::newRow("riscrittura o aggiunta su disco pieno")
+            << "riscrivi_o_aggiungi 1" << QStringLiteral("/dev/full") << ENOSPC
+            << QStringLiteral("Impossibile scrivere il file \"%1\": Spazio esaurito sul dispositivo");
+        QTest::newRow("riscrittura o aggiunta del record 0")
+            << "riscrivi_o_aggiungi 0" << QStringLiteral("due.slott") << 0
+            << QStringLiteral("Impossibile scrivere il file \"%1\": Numero di record non valido: 0");
         QTest::newRow("eliminazione di una cartella")
             << "elimina" << QStringLiteral("cartella") << EISDIR
             << QStringLiteral("Impossibile eliminare il file \"%1\": È una directory");
@@ -713,6 +778,9 @@ private slots:
                     file_schede::aggiungi(p);
                 else if (operazione == QStringLiteral("scrivi_record"))
                     file_schede::scrivi_record(p, 1);
+                else if (operazione.startsWith(QStringLiteral("riscrivi_o_aggiungi ")))
+                    file_schede::riscrivi_o_aggiungi(p, operazione.section(QLatin1Char(' '), 1).toInt(),
+                                                     codificaTutti({scheda("A", 1)}));
                 else if (operazione.startsWith(QStringLiteral("leggi_record ")))
                     file_schede::leggi_record(p, operazione.section(QLatin1Char(' '), 1).toInt());
                 else if (operazione == QStringLiteral("elimina"))

@@ -100,6 +100,17 @@ QList<Caso> casi_dei_tasti()
          meno_uno(0),
          {"cifre", "cifre", "cifre", "cifre", "cifre", "cifre"}},
         {"dopo una cifra, una lettera", {"N0:5x"}, "5" + VUOTE, "1100000000", "5," + meno_uno(1), {"cifre"}},
+        // With Alt or the Super key held a key raises no KeyPress and types
+        // nothing, Ctrl+Alt too; Tab then finds the box as it was.
+        {"9 poi Alt+1: resta 9, nessun avviso", {"N0:9<ALTUNO>"}, "9" + VUOTE, "1100000000", "9," + meno_uno(1), {}},
+        {"Alt, Super e Ctrl+Alt non scrivono",
+         {"N0:<ALTA><SUPERB><CTRLALTUNO><TAB>"},
+         VUOTE,
+         "1000000000",
+         meno_uno(0),
+         {}},
+        // AltGr gives a character of the keyboard's layout: a KeyPress, refused.
+        {"AltGr+e, un carattere: rifiutato", {"N0:\u20AC"}, VUOTE, "1000000000", meno_uno(0), {"cifre"}},
         // Ctrl+Backspace is character 127, not Backspace: no word is deleted.
         {"Ctrl+Backspace rifiutato",
          {"N0:12", "N0:<END><CTRLBS>"},
@@ -153,6 +164,13 @@ QList<Caso> casi_dei_clic()
          "5,5," + meno_uno(2),
          {}},
         {"0 solo, poi clic sulla casella dopo", {"N0:0", "C1"}, VUOTE, "1000000000", meno_uno(0), {"1-90"}},
+        // Only the left button clicks: the "0" before the box is not checked.
+        {"0, poi i tasti destro e centrale sulla casella dopo",
+         {"N0:5", "N1:0", "C2:destro", "C2:centrale"},
+         "5|0||||||||",
+         "1110000000",
+         "5,0," + meno_uno(2),
+         {}},
         // A closed box raises no Click: nothing is stored for the box before it.
         {"5, poi due clic sulla casella chiusa 3",
          {"N0:5", "C3", "C3"},
@@ -160,9 +178,10 @@ QList<Caso> casi_dei_clic()
          "1100000000",
          "5," + meno_uno(1),
          {}},
-        // One Click, then a double click, which the boxes do not handle;
-        // the Click has closed the box by then.
-        {"0, poi un doppio clic sulla casella dopo",
+        // The first Click gives the notice and closes the box clicked: the
+        // rest of the double click meets a closed box. (Where the box stays
+        // open, in change mode, the double click alone decides.)
+        {"0, poi un doppio clic sulla casella dopo, che il primo clic chiude",
          {"N0:5", "N1:0", "D2"},
          "5" + VUOTE,
          "1100000000",
@@ -434,6 +453,11 @@ private slots:
         // Control with Enter is character 10, which no box takes.
         QTest::newRow("Ctrl+Invio") << "12<CTRLENTER>3"
                                     << "123" << 1;
+        // No KeyPress with Alt or the Super key held, and nothing typed.
+        QTest::newRow("Alt, Super e Ctrl+Alt") << "1<ALTUNO><ALTA><SUPERB><CTRLALTUNO>2"
+                                               << "12" << 0;
+        QTest::newRow("AltGr+e") << "1\u20AC2"
+                                 << "12" << 1;
     }
     void puntate()
     {

@@ -1,7 +1,8 @@
 // "Modifica": the record of the viewed title found under the trimmed rule,
 // the viewer's ticket copied into the editor with every handler the copy
 // raises, and change mode; then the save that rewrites that record in place,
-// leaving every other byte of the set as it was.
+// leaving every other byte of the set as it was, or that adds the ticket
+// when another program has changed the record since "Modifica" read it.
 
 #include "shared/modulo.h"
 #include "supporto/avvisi.h"
@@ -32,6 +33,11 @@ const QString SET = QStringLiteral("insieme.slott");
 const tipo_scheda A = scheda_di_prova(QStringLiteral("Alfa"), {5, 17, 44}, {0, 7}, {{0, 10000}, {2, 30000}});
 const tipo_scheda B = scheda_di_prova(QStringLiteral("Beta"), {1, 2}, {10}, {{1, 20000}});
 const tipo_scheda C = scheda_di_prova(QStringLiteral("Gamma"), {9}, {4}, {{0, 50000}});
+
+// A set that another program rewrites while the editor holds "Secondo".
+const tipo_scheda PRIMO = scheda_di_prova(QStringLiteral("Primo"), {1, 2}, {0}, {{0, 10000}});
+const tipo_scheda SECONDO = scheda_di_prova(QStringLiteral("Secondo"), {3, 4}, {1}, {{0, 20000}});
+const tipo_scheda TERZO = scheda_di_prova(QStringLiteral("Terzo"), {5, 6}, {2}, {{0, 30000}});
 
 } // namespace
 
@@ -283,11 +289,22 @@ private slots:
         QCOMPARE(e.txt_num[2]->text(), QStringLiteral("70"));
     }
 
-    // In change mode a double click is one Click: the check of the box
-    // before it gives its notice once, though emptying that box closes
-    // nothing and leaves its stored 0 in place.
+    // In change mode emptying a box closes nothing, so the box clicked
+    // stays open and its check stays ready to fire again: only the double
+    // click rule decides how many notices come. A double click is one
+    // Click; two clicks apart are two.
+    void doppio_clic_in_modifica_data()
+    {
+        QTest::addColumn<QStringList>("clic");
+        QTest::addColumn<int>("avvisi");
+        QTest::newRow("un doppio clic") << QStringList{"D2"} << 1;
+        QTest::newRow("due clic") << QStringList({"C2", "C2"}) << 2;
+        QTest::newRow("un doppio clic, poi un clic") << QStringList({"D2", "C2"}) << 2;
+    }
     void doppio_clic_in_modifica()
     {
+        QFETCH(QStringList, clic);
+        QFETCH(int, avvisi);
         Banco b;
         carica(b, {scheda_di_prova("Tre", {5, 6, 7}, {0}, {{0, 10000}})});
         modifica(b, 0);
@@ -295,8 +312,9 @@ private slots:
         QTRY_VERIFY(e.isActiveWindow());
         agisci(e, QStringLiteral("N1:<END><BS>0"));
         b.azzera();
-        agisci(e, QStringLiteral("D2"));
-        QCOMPARE(b.suonati(), QStringList{"lotto_num_tra_1_e_90.wav"});
+        for (const QString &azione : clic)
+            agisci(e, azione);
+        QCOMPARE(b.suonati(), QStringList(avvisi, QStringLiteral("lotto_num_tra_1_e_90.wav")));
         QCOMPARE(vista_editor::numeri(e), QStringLiteral("5||7|||||||"));
     }
 
@@ -405,6 +423,69 @@ private slots:
         QCOMPARE(r.ruote[10], 1);
         QCOMPARE(r.ruote[3], 0); // "TUTTE" keeps the ten disabled and unchecked
         QCOMPARE(titoli_della_lista(b.form.lst_esistenti), QStringList({A.titolo, C.titolo, atteso}));
+        QCOMPARE(modulo.scheda_in_modifica, 0);
+        QVERIFY(!e.isVisible());
+    }
+
+    void altri_scrivono_il_file_data()
+    {
+        QTest::addColumn<QByteArray>("allaModifica");  // the set as "Modifica" finds it
+        QTest::addColumn<QByteArray>("alSalvataggio"); // the set as the save finds it
+        QTest::addColumn<int>("record");               // where the changed "Secondo" goes
+        const QByteArray tre = codificaTutti({PRIMO, SECONDO, TERZO});
+        // "Secondo" with its reserved stake set: read and written back, it is
+        // plain "Secondo" again, but it is no longer the record that was read.
+        QByteArray riservato = tre;
+        riservato[126 + 78 + 5 * 8] = 1;
+
+        QTest::newRow("nessuno tocca il file: al suo posto") << tre << tre << 2;
+        QTest::newRow("cambiato un altro record: al suo posto")
+            << tre << codificaTutti({scheda_di_prova("Primo", {1, 2}, {0}, {{0, 80000}}), SECONDO, TERZO}) << 2;
+        QTest::newRow("Primo e Secondo scambiati: in coda") << tre << codificaTutti({SECONDO, PRIMO, TERZO}) << 4;
+        QTest::newRow("la posta di Secondo cambiata: in coda")
+            << tre << codificaTutti({PRIMO, scheda_di_prova("Secondo", {3, 4}, {1}, {{0, 50000}}), TERZO}) << 4;
+        QTest::newRow("un elemento riservato di Secondo cambiato: in coda") << tre << riservato << 4;
+        QTest::newRow("Secondo con un elemento riservato, nessuno tocca: al suo posto") << riservato << riservato << 2;
+        // "Modifica" found no "Secondo" and keeps 3, the number past the last record.
+        const QByteArray due = codificaTutti({PRIMO, TERZO});
+        QTest::newRow("Secondo non trovato, file fermo: al posto 3") << due << due << 3;
+        QTest::newRow("Secondo non trovato, poi un record aggiunto: in coda")
+            << due << due + codificaTutti({scheda_di_prova("Quarto", {7}, {3}, {{0, 40000}})}) << 4;
+    }
+
+    // Another program rewrites the set around "Modifica". The changed ticket
+    // overwrites its record only while that record still holds what
+    // "Modifica" read there; otherwise it is added at the end, and every
+    // record stays byte for byte as the other program left it. The player
+    // hears the save confirmed, and the list changes as for any change.
+    void altri_scrivono_il_file()
+    {
+        QFETCH(QByteArray, allaModifica);
+        QFETCH(QByteArray, alSalvataggio);
+        QFETCH(int, record);
+        Banco b;
+        carica(b, {PRIMO, SECONDO, TERZO});
+        Banco::doppioClic(b.form.lst_esistenti, 1);
+        QCOMPARE(b.guarda().titolo(), SECONDO.titolo);
+        scriviFile(b.percorso(SET), allaModifica);
+        Banco::cliccaNellaFinestra(b.guarda().cmd_modifica);
+        Form_schede &e = b.editor();
+        agisci(e, QStringLiteral("P0:<END><BS>7"));
+        QCOMPARE(e.txt_puntata[0]->text(), QStringLiteral("7"));
+        scriviFile(b.percorso(SET), alSalvataggio);
+        b.azzera();
+        agisci(e, QStringLiteral("V"));
+
+        avvisi::verifica(b, Voce::Normale, {"click.wav"}, {"salvata"});
+        const tipo_scheda cambiata = scheda_di_prova(QStringLiteral("Secondo"), {3, 4}, {1}, {{0, 70000}});
+        const qsizetype offset = qsizetype(record - 1) * 126;
+        const QByteArray dopo = contenutoFile(b.percorso(SET));
+        QCOMPARE(dopo.toHex(' '),
+                 (alSalvataggio.left(offset) + codificaTutti({cambiata}) + alSalvataggio.mid(offset + 126)).toHex(' '));
+        const Record126 r = record126(dopo, record);
+        QCOMPARE(QString::fromLatin1(r.titolo), SECONDO.titolo);
+        QCOMPARE(r.puntata[0], std::int64_t(70000));
+        QCOMPARE(titoli_della_lista(b.form.lst_esistenti), QStringList({PRIMO.titolo, TERZO.titolo, SECONDO.titolo}));
         QCOMPARE(modulo.scheda_in_modifica, 0);
         QVERIFY(!e.isVisible());
     }

@@ -67,14 +67,14 @@ void form_guarda::crea_controlli()
     lbl_titolo1 = etichetta(frm_intestazione, QStringLiteral("lbl_titolo1"), QStringLiteral("Titolo scheda:"), 120, 120,
                             1530, 345, comic(12), palette().color(QPalette::WindowText));
     lbl_titolo1->setAutoFillBackground(true);
-    txt_titolo1 = nuova_casella(frm_intestazione, QStringLiteral("txt_titolo1"), QStringLiteral("Titolo scheda"));
+    txt_titolo1 = casella_di_testo(frm_intestazione, QStringLiteral("txt_titolo1"), QStringLiteral("Titolo scheda"));
     txt_titolo1->setReadOnly(true);
     posiziona(txt_titolo1, 120, 480, 3015, 285);
     lbl_numeri1 = etichetta(frm_intestazione, QStringLiteral("lbl_numeri1"), QStringLiteral("I numeri giocati"), 120,
                             840, 1530, 285, comic(9.75, true), palette().color(QPalette::WindowText));
     for (int i = 0; i < 10; ++i) {
-        QLineEdit *casella = nuova_casella(frm_intestazione, QStringLiteral("txt_num1_%1").arg(i),
-                                           QStringLiteral("Numero %1").arg(i + 1));
+        QLineEdit *casella = casella_di_testo(frm_intestazione, QStringLiteral("txt_num1_%1").arg(i),
+                                              QStringLiteral("Numero %1").arg(i + 1));
         casella->setReadOnly(true);
         casella->setAlignment(Qt::AlignCenter);
         posiziona(casella, 360 * i, 1200, 375, 375);
@@ -91,7 +91,7 @@ void form_guarda::crea_controlli()
         chk_giocata1[size_t(k)] = new QCheckBox(QLatin1String(NOMI_GIOCATE.at(size_t(k))), frm_giocata1);
         chk_giocata1[size_t(k)]->setObjectName(QStringLiteral("chk_giocata1_%1").arg(k));
         posiziona(chk_giocata1[size_t(k)], 0, 240 + 360 * k, 1095, 495);
-        txt_puntata1[size_t(k)] = nuova_casella(
+        txt_puntata1[size_t(k)] = casella_di_testo(
             frm_giocata1, QStringLiteral("txt_puntata1_%1").arg(k),
             QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE.at(size_t(k)))));
         txt_puntata1[size_t(k)]->setReadOnly(true);
@@ -138,16 +138,21 @@ void form_guarda::Form_Activate()
 
 // --- Clicks on the window ------------------------------------------------------------
 
+void form_guarda::mousePressEvent(QMouseEvent *evento)
+{
+    m_clic.evento(*this, *evento);
+}
+
 void form_guarda::mouseDoubleClickEvent(QMouseEvent *evento)
 {
-    m_clic.doppioClic(*evento);
+    m_clic.evento(*this, *evento);
 }
 
 void form_guarda::mouseReleaseEvent(QMouseEvent *evento)
 {
     // A click on the background, or on a frame or anything inside one: the
     // frames and their controls let it through to the window.
-    if (m_clic.rilascio(*this, *evento))
+    if (m_clic.evento(*this, *evento))
         m_fila.esegui(this, [this] { Form_Click(); });
 }
 
@@ -275,7 +280,8 @@ void form_guarda::cmd_modifica_Click()
     }
     // The record of the viewed title, under the ticket windows' trimmed
     // rule. Without a match the number is the one past the last record, and
-    // the save appends the ticket there.
+    // the save appends the ticket there. The editor keeps the bytes read, by
+    // which the save tells whether the set still holds them there.
     file_schede::Ricerca ricerca;
     const tipo_scheda schedaPrima = modulo.scheda;
     try {
@@ -288,7 +294,7 @@ void form_guarda::cmd_modifica_Click()
     modulo.scheda_in_modifica = ricerca.record;
     // The first use of the editor loads it, before anything is copied.
     Form_schede &editor = m_finestre.editor();
-    editor.copia_dalla_vista(mostrata(), modulo.file_schede);
+    editor.copia_dalla_vista(mostrata(), modulo.file_schede, ricerca.letto);
     hide();
     editor.Show();
 }

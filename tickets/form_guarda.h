@@ -63,6 +63,7 @@ public:
     void cmd_modifica_Click();
 
 protected:
+    void mousePressEvent(QMouseEvent *evento) override;
     void mouseDoubleClickEvent(QMouseEvent *evento) override;
     void mouseReleaseEvent(QMouseEvent *evento) override;
 

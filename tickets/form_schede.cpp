@@ -7,6 +7,7 @@
 #include "caselle.h"
 #include "finestra_principale.h"
 #include "platform/formato.h"
+#include "platform/qt/controlli.h"
 #include "platform/qt/costruttori.h"
 #include "platform/qt/fila_dei_gestori.h"
 #include "platform/qt/twips.h"
@@ -60,8 +61,8 @@ void Form_schede::crea_controlli()
     lbl_numeri = etichetta(this, QStringLiteral("lbl_numeri"), QStringLiteral("Scrivi i numeri da giocare:"), 1680, 960,
                            2565, 285, comic(9.75, true), Qt::white);
     for (int i = 0; i < 10; ++i) {
-        QLineEdit *casella = nuova_casella(this, QStringLiteral("txt_num_%1").arg(i),
-                                           QStringLiteral("Numero %1").arg(i + 1));
+        CasellaDiTesto *casella = casella_di_testo(this, QStringLiteral("txt_num_%1").arg(i),
+                                                   QStringLiteral("Numero %1").arg(i + 1));
         posiziona(casella, 1680 + 360 * i, 1320, 375, 375);
         casella->setAlignment(Qt::AlignCenter);
         if (i > 0) {
@@ -80,7 +81,7 @@ void Form_schede::crea_controlli()
         chk_giocata[size_t(k)] = new QCheckBox(QLatin1String(NOMI_GIOCATE.at(size_t(k))), frm_giocata);
         chk_giocata[size_t(k)]->setObjectName(QStringLiteral("chk_giocata_%1").arg(k));
         posiziona(chk_giocata[size_t(k)], 0, 240 + 360 * k, 1095, 495);
-        txt_puntata[size_t(k)] = nuova_casella(
+        txt_puntata[size_t(k)] = casella_di_testo(
             frm_giocata, QStringLiteral("txt_puntata_%1").arg(k),
             QStringLiteral("Puntata %1").arg(QLatin1String(NOMI_GIOCATE.at(size_t(k)))));
         posiziona(txt_puntata[size_t(k)], 960, 360 + 360 * k, 2655, 285);
@@ -116,11 +117,15 @@ void Form_schede::collega_eventi()
         collega(m_fila, chk_ruote[size_t(i)], &QCheckBox::toggled, this, [this, i] { chk_ruote_Click(i); });
     for (int k = 0; k < 5; ++k) {
         collega(m_fila, chk_giocata[size_t(k)], &QCheckBox::toggled, this, [this, k] { chk_giocata_Click(k); });
-        txt_puntata[size_t(k)]->installEventFilter(this);
+        // A key is let through or dropped as it is typed: never held.
+        txt_puntata[size_t(k)]->KeyPress = [this, k](int &KeyAscii) { txt_puntata_KeyPress(k, KeyAscii); };
     }
     for (int k = 0; k < 10; ++k) {
-        collega(m_fila, txt_num[size_t(k)], &QLineEdit::textChanged, this, [this, k] { txt_num_Change(k); });
-        txt_num[size_t(k)]->installEventFilter(this);
+        CasellaDiTesto *casella = txt_num[size_t(k)];
+        collega(m_fila, casella, &QLineEdit::textChanged, this, [this, k] { txt_num_Change(k); });
+        casella->KeyPress = [this, k](int &KeyAscii) { txt_num_KeyPress(k, KeyAscii); };
+        collega(m_fila, casella, &CasellaDiTesto::KeyUp, this, [this, k] { txt_num_KeyUp(k); });
+        collega(m_fila, casella, &CasellaDiTesto::Click, this, [this, k] { txt_num_Click(k); });
     }
     collega(m_fila, cmd_selez, &QPushButton::clicked, this, &Form_schede::cmd_selez_Click);
     collega(m_fila, cmd_pulisci, &QPushButton::clicked, this, &Form_schede::cmd_pulisci_Click);
@@ -272,9 +277,10 @@ void Form_schede::cmd_esci_Click()
 
 // --- "Modifica" --------------------------------------------------------------------------
 
-void Form_schede::copia_dalla_vista(const SchedaMostrata &vista, const QString &insieme)
+void Form_schede::copia_dalla_vista(const SchedaMostrata &vista, const QString &insieme, const QByteArray &letto)
 {
     m_insiemeInModifica = insieme;
+    m_recordInModifica = letto;
     txt_titolo->setText(vista.titolo);
     for (size_t i = 0; i < 10; ++i) {
         QLineEdit *casella = txt_num[i];

@@ -8,15 +8,19 @@
 // box's Click runs whenever its value changes, by the player or by code, and
 // only on a real change; a text box's Change runs on every change of its
 // text, inside the statement that sets it; KeyPress sees character keys only
-// and can drop them; KeyUp runs at each key release in the focused box.
+// and can drop them; KeyUp runs at each key release in the focused box (see
+// CasellaDiTesto).
 
 #include "finestra_scheda.h"
 #include "scheda_mostrata.h"
+
+#include <QByteArray>
 
 #include <array>
 #include <cstdint>
 
 class Attivazioni;
+class CasellaDiTesto;
 class FilaDeiGestori;
 class FinestraPrincipale;
 class FinestreSchede;
@@ -24,7 +28,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMouseEvent;
 class QPushButton;
 
 class Form_schede : public FinestraScheda {
@@ -41,10 +44,10 @@ public:
     QLabel *lbl_titolo = nullptr;
     QLineEdit *txt_titolo = nullptr;
     QLabel *lbl_numeri = nullptr;
-    std::array<QLineEdit *, 10> txt_num{};
+    std::array<CasellaDiTesto *, 10> txt_num{};
     QGroupBox *frm_giocata = nullptr;
     std::array<QCheckBox *, 5> chk_giocata{}; // 0 Estratto .. 4 Cinquina
-    std::array<QLineEdit *, 5> txt_puntata{};
+    std::array<CasellaDiTesto *, 5> txt_puntata{};
     QPushButton *cmd_pulisci = nullptr;
     QPushButton *cmd_salvasche = nullptr;
     QPushButton *cmd_esci = nullptr;
@@ -68,8 +71,9 @@ public:
     void abilita_salvataggio();
     // "Modifica": the viewer's ticket copied into the controls, each copy
     // raising the handlers it raises when the player makes it. `insieme` is
-    // the set the ticket being changed was found in.
-    void copia_dalla_vista(const SchedaMostrata &vista, const QString &insieme);
+    // the set the ticket being changed was searched in, `letto` the bytes of
+    // its record there as the search read them (empty when none carried it).
+    void copia_dalla_vista(const SchedaMostrata &vista, const QString &insieme, const QByteArray &letto);
 
     // --- Handlers -------------------------------------------------------------------
     void Form_Load();
@@ -87,15 +91,9 @@ public:
     void txt_num_Change(int Index);
     void txt_puntata_KeyPress(int Index, int &KeyAscii);
 
-protected:
-    bool eventFilter(QObject *oggetto, QEvent *evento) override;
-
 private:
     void crea_controlli();
     void collega_eventi();
-    // A mouse button pressed, double-clicked or released on number box k:
-    // the release of a press made in the open box raises its Click.
-    void clic_del_mouse(int k, const QMouseEvent &mouse);
     // The refused-key filter shared by the number and the stake boxes: true when the key passes.
     bool filtro_tasti(int &KeyAscii);
     // Whether box b's stored number repeats another box's.
@@ -110,9 +108,9 @@ private:
     // The set in which "Modifica" found the record being changed: its number
     // designates that ticket there only.
     QString m_insiemeInModifica;
-    // The number box where the left button went down by a press, not by a
-    // double click, or -1.
-    int m_premuta = -1;
+    // The record being changed as "Modifica" read it, byte for byte, or
+    // empty: the save rewrites it only where the file still holds these.
+    QByteArray m_recordInModifica;
 
     FinestreSchede &m_finestre;
 };

@@ -7,115 +7,15 @@
 
 #include "caselle.h"
 #include "platform/lettura.h"
+#include "platform/qt/controlli.h"
 #include "shared/modulo.h"
-
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMouseEvent>
 
 namespace {
 
 constexpr int BACKSPACE = 8;
-constexpr int A_CAPO = 10;
 constexpr int INVIO = 13;
-constexpr int CANCELLA = 127;
-
-// The character code of a key as the old toolkit's KeyPress gave it, or
-// nothing for a key that raises no KeyPress: Tab, Delete, the arrows and
-// every other key without a character. Control with a letter gives the
-// control character, as it did there (Ctrl+V is 22, and is refused);
-// Control with Backspace gives 127 and Control with Enter gives 10, refused
-// too: no word is deleted.
-std::optional<int> codice_del_carattere(const QKeyEvent &tasto)
-{
-    switch (tasto.key()) {
-    case Qt::Key_Backspace: return (tasto.modifiers() & Qt::ControlModifier) ? CANCELLA : BACKSPACE;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return (tasto.modifiers() & Qt::ControlModifier) ? A_CAPO : INVIO;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete: return std::nullopt;
-    default: break;
-    }
-    const Qt::KeyboardModifiers modificatori = tasto.modifiers();
-    if (modificatori & (Qt::AltModifier | Qt::MetaModifier))
-        return std::nullopt;
-    if (modificatori & Qt::ControlModifier) {
-        if (tasto.key() >= Qt::Key_A && tasto.key() <= Qt::Key_Z)
-            return tasto.key() - Qt::Key_A + 1;
-        return std::nullopt;
-    }
-    const QString testo = tasto.text();
-    if (testo.isEmpty() || testo.at(0) == QChar(0x7F))
-        return std::nullopt;
-    return testo.at(0).unicode();
-}
 
 } // namespace
-
-bool Form_schede::eventFilter(QObject *oggetto, QEvent *evento)
-{
-    int numero = -1;
-    int puntata = -1;
-    for (int k = 0; k < 10; ++k)
-        if (oggetto == txt_num[size_t(k)])
-            numero = k;
-    for (int k = 0; k < 5; ++k)
-        if (oggetto == txt_puntata[size_t(k)])
-            puntata = k;
-    if (numero < 0 && puntata < 0)
-        return SuperficieConSfondo::eventFilter(oggetto, evento);
-
-    switch (evento->type()) {
-    case QEvent::KeyPress: {
-        const std::optional<int> codice = codice_del_carattere(*static_cast<QKeyEvent *>(evento));
-        if (!codice)
-            return false;
-        int KeyAscii = *codice;
-        if (numero >= 0)
-            txt_num_KeyPress(numero, KeyAscii);
-        else
-            txt_puntata_KeyPress(puntata, KeyAscii);
-        return KeyAscii == 0; // a dropped key never reaches the box
-    }
-    case QEvent::KeyRelease:
-        // A key held down repeats its KeyPress, but is released once: the
-        // repeats' releases are not key releases of the player.
-        if (numero >= 0 && !static_cast<QKeyEvent *>(evento)->isAutoRepeat())
-            txt_num_KeyUp(numero);
-        return false;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-        if (numero >= 0)
-            clic_del_mouse(numero, *static_cast<QMouseEvent *>(evento));
-        return false;
-    default: return false;
-    }
-}
-
-void Form_schede::clic_del_mouse(int k, const QMouseEvent &mouse)
-{
-    if (mouse.button() != Qt::LeftButton)
-        return;
-    QLineEdit *casella = txt_num[size_t(k)];
-    // The mouse events of a closed box still pass here, though the box
-    // itself ignores them: a closed box raises no Click. The second press of
-    // a double click is a double click, which the boxes do not handle, and
-    // its release raises no Click either.
-    if (mouse.type() == QEvent::MouseButtonPress) {
-        m_premuta = casella->isEnabled() ? k : -1;
-        return;
-    }
-    if (mouse.type() == QEvent::MouseButtonDblClick) {
-        m_premuta = -1;
-        return;
-    }
-    const bool premuta = m_premuta == k;
-    m_premuta = -1;
-    if (premuta && casella->isEnabled() && casella->rect().contains(mouse.position().toPoint()))
-        txt_num_Click(k);
-}
 
 bool Form_schede::filtro_tasti(int &KeyAscii)
 {

@@ -1,7 +1,8 @@
 // Ticket editor: "Salva schedina". The ticket is checked in a fixed order and
 // refused with a notice at the first check that fails; then it is appended
 // to the open set, or, when a stored ticket is being changed, written over
-// its own record. Only a written record is confirmed and listed.
+// its own record, as long as no other program has changed that record since
+// "Modifica" read it. Only a written record is confirmed and listed.
 
 #include "form_schede.h"
 
@@ -95,14 +96,14 @@ void Form_schede::cmd_salvasche_Click()
     const tipo_scheda schedaPrima = modulo.scheda;
     compila_scheda();
     try {
-        // A set deleted or cut short since "Modifica" no longer reaches the
-        // record being changed: written there, the ticket would leave a gap
-        // of records the player never saved. It is added instead.
-        const bool raggiunge = riscrittura
-                               && modulo.scheda_in_modifica
-                                      <= file_schede::record_interi(file_schede::apri_e_misura(insieme)) + 1;
-        if (raggiunge)
-            file_schede::scrivi_record(insieme, modulo.scheda_in_modifica);
+        // The record is rewritten only while it holds what "Modifica" read
+        // there. Another program may have changed the set meanwhile: moved
+        // another ticket there, changed this one, deleted or cut the file,
+        // or added a record where a ticket that was not found would go.
+        // Written there, the ticket would destroy a ticket the player never
+        // touched or leave a gap of records nobody saved: it is added instead.
+        if (riscrittura)
+            file_schede::riscrivi_o_aggiungi(insieme, modulo.scheda_in_modifica, m_recordInModifica);
         else
             file_schede::aggiungi(insieme);
     } catch (const ErroreFile &errore) {

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
@@ -115,30 +116,138 @@ void PulsanteACapo::paintEvent(QPaintEvent *)
                          QPalette::ButtonText);
 }
 
-void ClicDelMouse::doppioClic(const QMouseEvent &evento)
-{
-    if (evento.button() == Qt::LeftButton)
-        m_doppio = true;
-}
-
-bool ClicDelMouse::rilascio(const QWidget &controllo, const QMouseEvent &evento)
+bool ClicDelMouse::evento(const QWidget &controllo, const QMouseEvent &evento)
 {
     if (evento.button() != Qt::LeftButton)
         return false;
-    const bool doppio = std::exchange(m_doppio, false);
-    return !doppio && controllo.rect().contains(evento.position().toPoint());
+    switch (evento.type()) {
+    case QEvent::MouseButtonPress: m_premuto = true; return false;
+    case QEvent::MouseButtonDblClick: m_premuto = false; return false;
+    case QEvent::MouseButtonRelease:
+        return std::exchange(m_premuto, false) && controllo.rect().contains(evento.position().toPoint());
+    default: return false;
+    }
+}
+
+void EtichettaCliccabile::mousePressEvent(QMouseEvent *event)
+{
+    QLabel::mousePressEvent(event);
+    m_clic.evento(*this, *event);
 }
 
 void EtichettaCliccabile::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QLabel::mouseDoubleClickEvent(event);
-    m_clic.doppioClic(*event);
+    m_clic.evento(*this, *event);
 }
 
 void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (m_clic.rilascio(*this, *event))
+    if (m_clic.evento(*this, *event))
+        emit Click();
+}
+
+std::optional<int> codice_del_carattere(const QKeyEvent &tasto)
+{
+    constexpr int BACKSPACE = 8;
+    constexpr int A_CAPO = 10;
+    constexpr int INVIO = 13;
+    constexpr int CANCELLA = 127;
+    const Qt::KeyboardModifiers modificatori = tasto.modifiers();
+    // With Alt the toolkit took the key for the menus, with the Super key
+    // the desktop took it: no character reached the box.
+    if (modificatori & (Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    switch (tasto.key()) {
+    case Qt::Key_Backspace: return (modificatori & Qt::ControlModifier) ? CANCELLA : BACKSPACE;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return (modificatori & Qt::ControlModifier) ? A_CAPO : INVIO;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return std::nullopt;
+    default: break;
+    }
+    if (modificatori & Qt::ControlModifier) {
+        if (tasto.key() >= Qt::Key_A && tasto.key() <= Qt::Key_Z)
+            return tasto.key() - Qt::Key_A + 1;
+        return std::nullopt;
+    }
+    const QString testo = tasto.text();
+    if (testo.isEmpty() || testo.at(0) == QChar(0x7F))
+        return std::nullopt;
+    return testo.at(0).unicode();
+}
+
+CasellaDiTesto::CasellaDiTesto(QWidget *parent) : QLineEdit(parent)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAcceptDrops(false);
+}
+
+QVariant CasellaDiTesto::inputMethodQuery(Qt::InputMethodQuery domanda) const
+{
+    if (domanda == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(domanda);
+}
+
+void CasellaDiTesto::keyPressEvent(QKeyEvent *evento)
+{
+    const std::optional<int> codice = codice_del_carattere(*evento);
+    if (!codice) {
+        // No KeyPress, so nothing may be typed: Delete and the keys that
+        // move the caret carry no text to insert, Alt+1 or Super+b do.
+        const QString testo = evento->text();
+        if (evento->matches(QKeySequence::Paste)
+            || (!testo.isEmpty() && testo.at(0).category() != QChar::Other_Control))
+            return;
+        QLineEdit::keyPressEvent(evento);
+        return;
+    }
+    int KeyAscii = *codice;
+    if (KeyPress)
+        KeyPress(KeyAscii);
+    if (KeyAscii == 0)
+        return; // dropped: the box never sees it
+    QLineEdit::keyPressEvent(evento);
+}
+
+void CasellaDiTesto::keyReleaseEvent(QKeyEvent *evento)
+{
+    QLineEdit::keyReleaseEvent(evento);
+    // A key held down repeats its KeyPress, but is released once: the
+    // repeats' releases are not key releases of the player.
+    if (!evento->isAutoRepeat())
+        emit KeyUp();
+}
+
+void CasellaDiTesto::inputMethodEvent(QInputMethodEvent * /*evento*/) {}
+
+void CasellaDiTesto::mousePressEvent(QMouseEvent *evento)
+{
+    // The middle button would paste the selection, on its release.
+    if (evento->button() == Qt::MiddleButton)
+        return;
+    QLineEdit::mousePressEvent(evento);
+    m_clic.evento(*this, *evento);
+}
+
+void CasellaDiTesto::mouseDoubleClickEvent(QMouseEvent *evento)
+{
+    if (evento->button() == Qt::MiddleButton)
+        return;
+    QLineEdit::mouseDoubleClickEvent(evento);
+    m_clic.evento(*this, *evento);
+}
+
+void CasellaDiTesto::mouseReleaseEvent(QMouseEvent *evento)
+{
+    if (evento->button() == Qt::MiddleButton)
+        return;
+    QLineEdit::mouseReleaseEvent(evento);
+    if (m_clic.evento(*this, *evento))
         emit Click();
 }
 

@@ -1,15 +1,21 @@
 #pragma once
 // Small widgets standing in for the toolkit controls the windows are drawn
 // with: a tab strip with tabs on top of a panel, a label that takes clicks, a
-// label that a screen reader reads with its caption, and a window surface
-// with an unscaled background picture.
+// text box with the toolkit's key and click events, a label that a screen
+// reader reads with its caption, and a window surface with an unscaled
+// background picture.
 
 #include <QColor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
 class QMouseEvent;
 class QTabBar;
 
@@ -47,19 +53,18 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// The old toolkit's Click from Qt's mouse events: the left button released
-// over the control. Qt sends a double click as press, release, double
-// click, release; the toolkit raised Click for the first release and
-// DblClick for the second press, so the second release is no Click.
+// The old toolkit's Click from Qt's mouse events: the left button pressed
+// and released over the control. Qt sends a double click as press, release,
+// double click, release; the toolkit raised Click for the first release and
+// DblClick for the second press, so the second release is no Click. A
+// disabled control gets no mouse event from Qt, and so raises no Click.
 class ClicDelMouse {
 public:
-    // Feeds the control's double click.
-    void doppioClic(const QMouseEvent &evento);
-    // Feeds the control's release; true when it is a Click.
-    bool rilascio(const QWidget &controllo, const QMouseEvent &evento);
+    // Feeds each mouse event of the control; true for the release that is a Click.
+    bool evento(const QWidget &controllo, const QMouseEvent &evento);
 
 private:
-    bool m_doppio = false;
+    bool m_premuto = false;
 };
 
 class EtichettaCliccabile : public QLabel {
@@ -71,8 +76,53 @@ signals:
     void Click();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    ClicDelMouse m_clic;
+};
+
+// The character code of a key as the old toolkit's KeyPress gave it, or
+// nothing for a key that raised no KeyPress: Tab, Delete, the arrows and
+// every other key without a character, and any key with Alt or the Super
+// key held. Control with a letter gives the control character (Ctrl+V is
+// 22), Control with Backspace 127 and Control with Enter 10.
+std::optional<int> codice_del_carattere(const QKeyEvent &tasto);
+
+// The old toolkit's text box. KeyPress comes for each character key typed,
+// with its character code, which the handler may set to 0 to drop the key;
+// KeyUp at every key release; Click when the player clicks the enabled box;
+// Change is Qt's textChanged. Text gets in only through the keys KeyPress
+// lets pass: a key that raises none types nothing (it may still delete or
+// move the caret), and whatever would put text in any other way is dropped:
+// pasting by key or by the middle button, a drop, an input method. The box
+// has no context menu. The title box, where anything may be typed or
+// pasted, is a plain line edit instead.
+class CasellaDiTesto : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CasellaDiTesto(QWidget *parent = nullptr);
+
+    // The KeyPress handler; without one every key that has a code passes.
+    std::function<void(int &KeyAscii)> KeyPress;
+
+    // No input method for this box: where one runs, the keys typed here
+    // still come as keys, for KeyPress to see.
+    QVariant inputMethodQuery(Qt::InputMethodQuery domanda) const override;
+
+signals:
+    void KeyUp();
+    void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+    void keyReleaseEvent(QKeyEvent *evento) override;
+    void inputMethodEvent(QInputMethodEvent *evento) override;
+    void mousePressEvent(QMouseEvent *evento) override;
+    void mouseDoubleClickEvent(QMouseEvent *evento) override;
+    void mouseReleaseEvent(QMouseEvent *evento) override;
 
 private:
     ClicDelMouse m_clic;

@@ -75,6 +75,14 @@ QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa,
     return img;
 }
 
+CasellaDiTesto *casella_di_testo(QWidget *genitore, const QString &nome, const QString &nomeAccessibile)
+{
+    auto *casella = new CasellaDiTesto(genitore);
+    casella->setObjectName(nome);
+    casella->setAccessibleName(nomeAccessibile);
+    return casella;
+}
+
 QPushButton *pulsante(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w,
                       double h)
 {

@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QString>
 
+class CasellaDiTesto;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -30,6 +31,8 @@ QLabel *etichetta_valore(QWidget *genitore, const QString &nome, const QString &
 // A picture stretched over its control and kept beneath the other controls.
 QLabel *immagine(QWidget *genitore, const QString &nome, const QString &risorsa, double l, double t, double w,
                  double h);
+// A text box of the old toolkit with its accessible name (see CasellaDiTesto).
+CasellaDiTesto *casella_di_testo(QWidget *genitore, const QString &nome, const QString &nomeAccessibile);
 // A command button whose caption wraps as the narrow buttons need.
 QPushButton *pulsante(QWidget *genitore, const QString &nome, const QString &testo, double l, double t, double w,
                       double h);

@@ -80,11 +80,11 @@ std::pair<QWindow *, QPoint> nella_finestra(QWidget *w)
 
 } // namespace
 
-void Banco::cliccaNellaFinestra(QWidget *w)
+void Banco::cliccaNellaFinestra(QWidget *w, Qt::MouseButton pulsante)
 {
     const auto [finestra, punto] = nella_finestra(w);
     if (finestra != nullptr)
-        QTest::mouseClick(finestra, Qt::LeftButton, Qt::NoModifier, punto);
+        QTest::mouseClick(finestra, pulsante, Qt::NoModifier, punto);
 }
 
 void Banco::doppioClicNellaFinestra(QWidget *w)

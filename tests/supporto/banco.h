@@ -44,7 +44,7 @@ struct Banco {
     // The same click passed through its window, which finds the control
     // under the mouse as a real click does (controls that let clicks
     // through to what lies beneath included).
-    static void cliccaNellaFinestra(QWidget *w);
+    static void cliccaNellaFinestra(QWidget *w, Qt::MouseButton pulsante = Qt::LeftButton);
     // A double click made the same way: press, release, press, release,
     // which the control receives as press, release, double click, release.
     static void doppioClicNellaFinestra(QWidget *w);

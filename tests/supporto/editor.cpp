@@ -28,6 +28,10 @@ void premi(QWidget *w, const QString &tasti)
         {"CTRLBS", {Qt::Key_Backspace, Qt::ControlModifier}},
         {"CTRLENTER", {Qt::Key_Return, Qt::ControlModifier}},
         {"SINS", {Qt::Key_Insert, Qt::ShiftModifier}},
+        {"ALTUNO", {Qt::Key_1, Qt::AltModifier}},
+        {"ALTA", {Qt::Key_A, Qt::AltModifier}},
+        {"SUPERB", {Qt::Key_B, Qt::MetaModifier}},
+        {"CTRLALTUNO", {Qt::Key_1, Qt::ControlModifier | Qt::AltModifier}},
     };
     static const QRegularExpression pezzi(QStringLiteral("<([A-Z]+)>|(.)"));
     auto it = pezzi.globalMatch(tasti);
@@ -60,7 +64,13 @@ void agisci(Form_schede &e, const QString &azione)
     case 'N': scrivi(e.txt_num.at(size_t(k))); break;
     case 'P': scrivi(e.txt_puntata.at(size_t(k))); break;
     case 'T': scrivi(e.txt_titolo); break;
-    case 'C': Banco::cliccaNellaFinestra(e.txt_num.at(size_t(k))); break;
+    case 'C': {
+        const Qt::MouseButton pulsante = tasti == QLatin1String("destro")     ? Qt::RightButton
+                                         : tasti == QLatin1String("centrale") ? Qt::MiddleButton
+                                                                              : Qt::LeftButton;
+        Banco::cliccaNellaFinestra(e.txt_num.at(size_t(k)), pulsante);
+        break;
+    }
     case 'D': Banco::doppioClicNellaFinestra(e.txt_num.at(size_t(k))); break;
     case 'B': Banco::clicca(e.chk_giocata.at(size_t(k))); break;
     case 'R': Banco::clicca(e.chk_ruote.at(size_t(k))); break;

@@ -11,7 +11,8 @@ namespace vista_editor {
 
 // Keys as the player presses them: plain characters, and <NAME> for a key
 // without one (BS, DEL, HOME, END, SHOME for Shift+Home, ENTER, TAB, CTRLV,
-// CTRLBS for Ctrl+Backspace, SINS for Shift+Insert).
+// CTRLBS for Ctrl+Backspace, SINS for Shift+Insert) or with Alt or the
+// Super key held (ALTUNO for Alt+1, ALTA, SUPERB, CTRLALTUNO for Ctrl+Alt+1).
 void premi(QWidget *w, const QString &tasti);
 
 // One action of the player on the editor:
@@ -19,7 +20,8 @@ void premi(QWidget *w, const QString &tasti);
 //   P<k>:<keys>  keys typed into stake box k
 //   T:<keys>     keys typed into the title box
 //   C<k>         a mouse click into number box k, open or closed: the window
-//                finds the box under the mouse, as for the player's click
+//                finds the box under the mouse, as for the player's click;
+//                C<k>:destro and C<k>:centrale with the right or middle button
 //   D<k>         a double click into number box k, the same way
 //   B<k>         a mouse click on bet k
 //   R<k>         a mouse click on wheel k (10 "TUTTE")
