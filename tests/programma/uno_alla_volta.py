@@ -165,9 +165,6 @@ class Turno:
         primo = aspetta("%s: the turn made no win announcement" % descrizione,
                         lambda: next(((t, s) for t, s in suoni()[self.prima:] if s.startswith(ANNUNCIO)), None),
                         20, passo=0.02)
-        # The draw shows from the turn's start; read before the act, it is
-        # the draw of this turn, whatever the act does.
-        draw = estrazione(self.celle)
         inizio, lunghezza = primo[0], suoni.durata(primo[1])
         # Under load the moment may have passed: act at once, as long as the
         # announcement still plays, and say when.
@@ -177,6 +174,10 @@ class Turno:
             fallisci("%s: the machine was too slow to act while the first announcement played (%.0f%% into it)"
                      % (descrizione, agito * 100))
         agisci()
+        # The grid shows this turn's draw from its start to the next turn's;
+        # a turn started inside this one could draw again only once this
+        # announcement has ended.
+        draw = estrazione(self.celle)
         annunci, vincite = annunci_e_vincite(draw, self.titoli)
         if len(annunci) < 2:
             fallisci("%s: the draw gave %d announcement(s), too few to act between: %s"
