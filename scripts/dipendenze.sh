@@ -22,6 +22,8 @@ PROVE=(
     libbenchmark-dev
     # the real program on an X server of its own, driven by real input
     xvfb xauth xdotool x11-utils libx11-dev
+    # another keyboard layout (one with AltGr) on that server
+    x11-xkb-utils
     # a window manager, for the tests of input made during a sound, and
     # strace, which reads the sounds the program opens
     openbox strace

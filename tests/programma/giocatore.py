@@ -3,6 +3,8 @@
 # those tests; every wait is bounded, and the first thing that is not so
 # ends the test with "FAIL: ...".
 
+import re
+import struct
 import subprocess
 import sys
 import time
@@ -148,3 +150,142 @@ def suoni_spenti(principale):
                   lambda: cerca(principale, pyatspi.ROLE_MENU_ITEM, nome="Disabilita i suoni")))
     aspetta("the sounds were not switched off",
             lambda: cerca(principale, pyatspi.ROLE_MENU_ITEM, nome="Riabilita i suoni"))
+
+
+def visibile(acc):
+    """Whether `acc` shows now."""
+    if acc is None:
+        return False
+    acc.clearCache()
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def finestra_mostrata(app, condizione):
+    """The first window of the game that shows and meets `condizione`."""
+    for f in finestre(app):
+        if visibile(f) and condizione(f):
+            return f
+    return None
+
+
+def nome_fresco(acc):
+    """The name `acc` has now, not one the client kept from earlier."""
+    acc.clearCache()
+    return acc.name
+
+
+def valore_di(etichetta):
+    """What a label that shows a value shows: its name is its caption, ": "
+    and the value; None while it shows nothing."""
+    didascalia, separatore, valore = nome_fresco(etichetta).partition(": ")
+    return valore if separatore and valore.strip() else None
+
+
+RUOTE = ["Bari", "Cagliari", "Firenze", "Genova", "Milano", "Napoli", "Palermo", "Roma", "Torino", "Venezia"]
+
+
+def celle_estrazione(principale):
+    """The 50 cells of the draw grid by wheel, five a wheel in order; None
+    until all are on the bus."""
+    celle = {}
+    for acc in pyatspi.findAllDescendants(principale, lambda a: a is not None and a.getRole() == pyatspi.ROLE_LABEL):
+        didascalia = acc.name.partition(": ")[0]
+        ruota, _, posizione = didascalia.partition(", estratto ")
+        if ruota in RUOTE and posizione in ("1", "2", "3", "4", "5"):
+            celle[(ruota, int(posizione))] = acc
+    if len(celle) != 50:
+        return None
+    return {ruota: [celle[(ruota, p)] for p in range(1, 6)] for ruota in RUOTE}
+
+
+def estrazione(celle):
+    """The draw the grid shows: the five numbers of each wheel."""
+    letta = {}
+    for ruota, riga in celle.items():
+        numeri = []
+        for cella in riga:
+            valore = valore_di(cella)
+            if valore is None or not valore.isdigit():
+                fallisci("the draw's cell \"%s\" shows no number" % cella.name)
+            numeri.append(int(valore))
+        letta[ruota] = numeri
+    return letta
+
+
+def schede_del_file(file):
+    """The records of a set file, in order: title (trailing blanks kept),
+    the 11 wheel flags, the 10 numbers, the 5 bet flags and the 5 stakes
+    (in points)."""
+    with open(file, "rb") as f:
+        dati = f.read()
+    schede = []
+    for inizio in range(0, len(dati) - len(dati) % 126, 126):
+        r = dati[inizio:inizio + 126]
+        schede.append({
+            "titolo": r[:20].decode("cp1252"),
+            "ruote": struct.unpack("<12h", r[20:44])[:11],
+            "numeri": struct.unpack("<11h", r[44:66])[:10],
+            "giocata": struct.unpack("<6h", r[66:78])[:5],
+            "puntata": [p / 10000 for p in struct.unpack("<6q", r[78:126])[:5]],
+        })
+    return schede
+
+
+class SuoniAperti:
+    """The sound files the program has opened, read from the strace log of
+    the program as it grows: (time, path below the sound folder), in order."""
+
+    RIGA = re.compile(r'^\d+\s+(\d+\.\d+)\s+openat\(.*?"[^"]*/suoni/([^"]+\.wav)".*\)\s+=\s+\d+\s*$')
+
+    def __init__(self, log, cartella):
+        self.log = log
+        self.cartella = cartella
+        self.elenco = []
+        self._resto = ""
+        self._posizione = 0
+        self._durate = {}
+
+    def __call__(self):
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            f.seek(self._posizione)
+            nuovo = f.read()
+            self._posizione = f.tell()
+        righe = (self._resto + nuovo).split("\n")
+        self._resto = righe.pop()  # a line not yet whole
+        for riga in righe:
+            m = self.RIGA.match(riga)
+            if m:
+                self.elenco.append((float(m.group(1)), m.group(2)))
+        return self.elenco
+
+    def durata(self, relativo):
+        """How long a sound of the folder lasts, in seconds."""
+        if relativo not in self._durate:
+            uscita = subprocess.run(["soxi", "-D", self.cartella + "/" + relativo], capture_output=True, text=True,
+                                    check=True, timeout=10)
+            self._durate[relativo] = float(uscita.stdout)
+        return self._durate[relativo]
+
+    def quiete(self, secondi=60):
+        """Waits until the last sound opened has ended and nothing more came
+        for a while: what was started before has done with its sounds."""
+        def quieto():
+            elenco = self()
+            ultimo = elenco[-1] if elenco else (0.0, None)
+            fine = ultimo[0] + (self.durata(ultimo[1]) if ultimo[1] else 0.0)
+            return time.time() > fine + 1.0
+        aspetta("the program's sounds did not come to an end", quieto, secondi, passo=0.1)
+
+
+def finestre_x(pid):
+    """The ids of the program's windows that the X server shows."""
+    uscita = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True,
+                            timeout=10)
+    return set(uscita.stdout.split())
+
+
+def mappata(finestra_x):
+    """Whether the X server shows the window `finestra_x` (asked of it, not
+    of the program)."""
+    uscita = subprocess.run(["xwininfo", "-id", finestra_x], capture_output=True, text=True, timeout=10)
+    return "IsViewable" in uscita.stdout

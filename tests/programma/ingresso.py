@@ -9,7 +9,12 @@
 #     on the open box after a lone "0" does give one, so clicks get there;
 #   - Ctrl+Backspace is refused like any character that is not a digit;
 #   - Shift+Insert and the middle button paste nothing into a number or a
-#     stake box, while the same keys and button paste into the title box.
+#     stake box, while the same keys and button paste into the title box;
+#   - keys with Alt or the Super key held raise no KeyPress: no notice, and
+#     nothing of them gets into a number or a stake box, not even a digit;
+#   - AltGr with a letter is a character of the keyboard's layout (the X
+#     server runs the Italian one, "€" on AltGr+E): refused with the notice,
+#     and nothing into the box.
 # Prints what it finds; exits non-zero at the first thing that is not so.
 
 import sys
@@ -123,3 +128,37 @@ aspetta("Shift+Insert pasted nothing into the title", lambda: testo(titolo) == "
 clic(titolo, 2)
 aspetta("the middle button pasted nothing into the title", lambda: len(testo(titolo)) == 6)
 print("Shift+Insert and the middle button paste into the title: \"%s\"" % testo(titolo), flush=True)
+
+# Qt gives a key with Alt or the Super key held as the key's character with
+# the Alt or Meta modifier: Alt+1 is "1", which the box holding "9" would
+# refuse as out of range, and Alt+A is "a", which the key filter would refuse.
+clic(numeri[1])
+xdotool("type", "--delay", 80, "9")
+aspetta("\"9\" did not go into the second box", lambda: testo(numeri[1]) == "9")
+scrivi(puntata, "3")
+aspetta("\"3\" did not go into the stake box", lambda: testo(puntata) == "3")
+for casella, tenuto in ((numeri[1], "9"), (puntata, "3")):
+    clic(casella)
+    for tasto in ("alt+1", "alt+a", "super+b"):
+        xdotool("key", tasto)
+        nessun_avviso("%s in \"%s\"" % (tasto, casella.name))
+        if testo(casella) != tenuto:
+            fallisci("%s turned \"%s\" into \"%s\" in \"%s\"" % (tasto, tenuto, testo(casella), casella.name))
+    # Leaving the box keeps it as it was.
+    xdotool("key", "Tab")
+    nessun_avviso("Tab out of \"%s\"" % casella.name)
+    if testo(casella) != tenuto:
+        fallisci("after Alt+1, Alt+A, Super+B and Tab, \"%s\" holds \"%s\", not \"%s\""
+                 % (casella.name, testo(casella), tenuto))
+print("Alt+1, Alt+A, Super+B: no notice, nothing into a number or a stake box", flush=True)
+
+# AltGr is the key a player's keyboard sends as keycode 108, ISO_Level3_Shift
+# in the Italian layout: with E it types "€", a character like any other.
+ALTGR = "108"
+for casella, tenuto in ((numeri[1], "9"), (puntata, "3")):
+    clic(casella)
+    xdotool("keydown", ALTGR, "key", "e", "keyup", ALTGR)
+    avviso("Puoi solo introdurre cifre")
+    if testo(casella) != tenuto:
+        fallisci("AltGr+E turned \"%s\" into \"%s\" in \"%s\"" % (tenuto, testo(casella), casella.name))
+print("AltGr+E (\"\u20ac\"): refused with the notice, nothing into a number or a stake box", flush=True)
