@@ -22,9 +22,10 @@ PROVE=(
     libbenchmark-dev
     # the real program on an X server of its own, driven by real input
     xvfb xauth xdotool x11-utils libx11-dev
-    # a window manager, for the tests of input made during a sound, and
-    # strace, which reads the sounds the program opens
-    openbox strace
+    # a window manager, for the tests of input made during a sound, strace,
+    # which reads the sounds the program opens, and an X client that reads
+    # what the windows show
+    openbox strace python3-xlib
     # the installed tree's desktop entry, and the type of its files
     desktop-file-utils file
     # a session bus, the accessibility bus and a client of it (tests and the accessibility bench)
