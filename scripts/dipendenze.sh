@@ -24,9 +24,10 @@ PROVE=(
     xvfb xauth xdotool x11-utils libx11-dev
     # another keyboard layout (one with AltGr) on that server
     x11-xkb-utils
-    # a window manager, for the tests of input made during a sound, and
-    # strace, which reads the sounds the program opens
-    openbox strace
+    # a window manager, for the tests of input made during a sound, strace,
+    # which reads the sounds the program opens, and an X client that reads
+    # what the windows show
+    openbox strace python3-xlib
     # the installed tree's desktop entry, and the type of its files
     desktop-file-utils file
     # a session bus, the accessibility bus and a client of it (tests and the accessibility bench)

@@ -1,10 +1,15 @@
 // The real sound device: SDL2 plays a WAV to its end before returning, fails
 // silently and at once on a file it cannot play, and leaves the process's
 // signal handling alone. Run on SDL's silent "dummy" driver, which consumes
-// sound at the real rate.
+// sound at the real rate. How long a play lasts is never held against a
+// fixed limit, which a busy machine can cross: it is held against the same
+// sound played, in the same run and in turn with it, on a device the test
+// opens itself (suona_riferimento).
 
 #include "platform/qt/attesa_suono.h"
 #include "platform/qt/audio_sdl.h"
+
+#include <SDL.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +20,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <utility>
 
@@ -23,8 +29,12 @@
 
 namespace {
 
+// The sounds' rate. A device buffer is a number of samples: at a low rate
+// it holds the sound longer, and a device that waits for it shows it more.
+constexpr int frequenzaProve = 8000;
+
 // A tone of the given length as a 16-bit mono PCM WAV file.
-QByteArray tono_wav(double secondi, int frequenza = 22050)
+QByteArray tono_wav(double secondi, int frequenza = frequenzaProve)
 {
     const auto campioni = std::uint32_t(std::lround(secondi * frequenza));
     const std::uint32_t byteDati = campioni * 2;
@@ -68,6 +78,12 @@ struct CartellaSuoni {
             qFatal("cannot write %s", qPrintable(file.fileName()));
         return QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\") + nome;
     }
+
+    // The file that the game's name `nome` stands for.
+    QString file(const QString &nome) const
+    {
+        return dir.path() + QStringLiteral("/Lotto/") + nome.section(QLatin1Char('\\'), -1);
+    }
 };
 
 // One whole play, as the multimedia control sends it; its length in ms.
@@ -89,7 +105,82 @@ struct TempoContato : TempoDelSuono {
     void inizio() override { ++inizi; }
     void durante() override { ++attese; }
     void fine() override { ++fini; }
+    void azzera() { inizi = attese = fini = 0; }
 };
+
+// The same file played on a device the test opens itself through SDL: a
+// buffer of 512 samples (64 ms at the tests' rate), the sound queued, waited
+// for until it has gone to the device and for its own length, the device
+// closed. How long a whole play lasts on this machine at this moment when
+// nothing holds it back but a small buffer.
+qint64 suona_riferimento(const QString &file)
+{
+    QElapsedTimer orologio;
+    orologio.start();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        qFatal("SDL's audio does not start: %s", SDL_GetError());
+    SDL_AudioSpec formato;
+    std::uint8_t *dati = nullptr;
+    std::uint32_t lunghezza = 0;
+    if (SDL_LoadWAV(QFile::encodeName(file).constData(), &formato, &dati, &lunghezza) == nullptr)
+        qFatal("the test's own device cannot read %s: %s", qPrintable(file), SDL_GetError());
+    formato.callback = nullptr;
+    formato.samples = 512;
+    const SDL_AudioDeviceID dispositivo = SDL_OpenAudioDevice(nullptr, 0, &formato, nullptr, 0);
+    if (dispositivo == 0 || SDL_QueueAudio(dispositivo, dati, lunghezza) != 0)
+        qFatal("the test's own device does not open: %s", SDL_GetError());
+    const int byteAlSecondo = formato.freq * formato.channels * int(SDL_AUDIO_BITSIZE(formato.format) / 8);
+    const qint64 durataMs = qint64(lunghezza) * 1000 / byteAlSecondo;
+    QElapsedTimer suono;
+    SDL_PauseAudioDevice(dispositivo, 0);
+    suono.start();
+    while (SDL_GetQueuedAudioSize(dispositivo) > 0 || suono.elapsed() < durataMs) {
+        if (suono.elapsed() > durataMs + 60000)
+            qFatal("the test's own device did not play %s in a minute", qPrintable(file));
+        SDL_Delay(1);
+    }
+    SDL_CloseAudioDevice(dispositivo);
+    SDL_FreeWAV(dati);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return orologio.elapsed();
+}
+
+// How much longer than the test's own play the device's may last: a fraction
+// of what the faults it catches add (a device buffer of 4096 samples, which
+// closing the device waits for, holds half a second at the tests' rate; a
+// wait that runs on after the sound adds as much or more), and far more than
+// the best of a few plays of one sound differ when the machine is busy.
+constexpr qint64 scartoMs = 250;
+
+// The best of `volte` plays through the device under test (`gioca`, its
+// length in ms) and of as many through the test's own (`file` one after the
+// other), taken in turn: the machine's load reaches both sides alike, and
+// the best of each leaves out the plays that load slowed down.
+struct Confronto {
+    qint64 dispositivo = -1;
+    qint64 riferimento = -1;
+
+    bool regge() const { return dispositivo <= riferimento + scartoMs; }
+    QString descrizione() const
+    {
+        return QStringLiteral("best play %1 ms through the device, %2 ms through the test's own")
+            .arg(dispositivo)
+            .arg(riferimento);
+    }
+};
+Confronto confronta(const std::function<qint64()> &gioca, const QStringList &file, int volte = 3)
+{
+    Confronto c;
+    for (int volta = 0; volta < volte; ++volta) {
+        const qint64 d = gioca();
+        qint64 r = 0;
+        for (const QString &f : file)
+            r += suona_riferimento(f);
+        c.dispositivo = volta == 0 ? d : qMin(c.dispositivo, d);
+        c.riferimento = volta == 0 ? r : qMin(c.riferimento, r);
+    }
+    return c;
+}
 
 // Counts the messages Qt would print while a test runs.
 int messaggiQt = 0;
@@ -113,14 +204,18 @@ private slots:
         AudioSdl audio(suoni.cartella(), &tempo);
 
         const qint64 ms = suona_e_misura(audio, nome);
-        QVERIFY2(ms >= 320 && ms < 1400, qPrintable(QStringLiteral("a 0.4 s sound took %1 ms").arg(ms)));
+        QVERIFY2(ms >= 320, qPrintable(QStringLiteral("a 0.4 s sound took %1 ms").arg(ms)));
         QVERIFY(tempo.attese > 0);
         QCOMPARE(tempo.inizi, 1);
         QCOMPARE(tempo.fini, 1);
 
-        // The device is opened afresh for every sound: a second play lasts as long.
-        const qint64 ancora = suona_e_misura(audio, nome);
-        QVERIFY2(ancora >= 320 && ancora < 1400, qPrintable(QStringLiteral("the second play took %1 ms").arg(ancora)));
+        // The device is opened afresh for every sound: every later play lasts
+        // as long, and hardly longer than the same sound played plainly.
+        const Confronto c = confronta([&] { return suona_e_misura(audio, nome); }, {suoni.file(nome)});
+        QVERIFY2(c.dispositivo >= 320, qPrintable(c.descrizione()));
+        QVERIFY2(c.regge(), qPrintable(c.descrizione()));
+        QCOMPARE(tempo.inizi, 4);
+        QCOMPARE(tempo.fini, 4);
     }
 
     // A sound requested while another plays (a handler run from inside the
@@ -153,38 +248,49 @@ private slots:
         AudioSdl audio(suoni.cartella(), &tempo);
         tempo.audio = &audio;
         suona_e_misura(audio, breve); // SDL's audio starts once, as in the game
-        tempo.tappe.clear();
 
-        tempo.annidato = breve;
-        tempo.orologio.start();
-        const qint64 ms = suona_e_misura(audio, lungo);
+        QStringList ordini;
+        QList<qint64> inizi;
+        const Confronto c = confronta(
+            [&] {
+                tempo.tappe.clear();
+                tempo.annidato = breve;
+                tempo.orologio.start();
+                const qint64 ms = suona_e_misura(audio, lungo);
+                QStringList ordine;
+                for (const auto &[tappa, quando] : std::as_const(tempo.tappe))
+                    ordine << tappa;
+                ordini << ordine.join(QLatin1Char(','));
+                inizi << (tempo.tappe.size() > 1 ? tempo.tappe.at(1).second : -1);
+                return ms;
+            },
+            {suoni.file(lungo), suoni.file(breve)});
 
-        QStringList ordine;
-        for (const auto &[tappa, quando] : std::as_const(tempo.tappe))
-            ordine << tappa;
-        QCOMPARE(ordine, QStringList({"inizio 1", "inizio 2", "fine 2", "fine 1"}));
-        const qint64 inizioBreve = tempo.tappe.at(1).second;
-        QVERIFY2(inizioBreve >= 450,
-                 qPrintable(QStringLiteral("the second sound began %1 ms into a 0.5 s one").arg(inizioBreve)));
-        QVERIFY2(ms >= 720 && ms < 2600, qPrintable(QStringLiteral("0.5 s and 0.3 s took %1 ms").arg(ms)));
+        for (int volta = 0; volta < ordini.size(); ++volta) {
+            QCOMPARE(ordini.at(volta), QStringLiteral("inizio 1,inizio 2,fine 2,fine 1"));
+            QVERIFY2(inizi.at(volta) >= 450,
+                     qPrintable(QStringLiteral("the second sound began %1 ms into a 0.5 s one").arg(inizi.at(volta))));
+        }
+        QVERIFY2(c.dispositivo >= 720, qPrintable(QStringLiteral("0.5 s and 0.3 s: ") + c.descrizione()));
+        QVERIFY2(c.regge(), qPrintable(QStringLiteral("0.5 s and 0.3 s: ") + c.descrizione()));
     }
 
     // Every button begins with a click: its whole play, the closing of the
-    // device included, holds the windows hardly longer than the click lasts.
+    // device included, holds the windows hardly longer than the click lasts,
+    // as long as the same click played plainly on a small buffer.
     void click_breve_anche_chiudendo()
     {
         CartellaSuoni suoni;
         const QString nome = suoni.scrivi(QStringLiteral("click.wav"), tono_wav(0.06));
         AudioSdl audio(suoni.cartella());
         suona_e_misura(audio, nome); // SDL's audio starts once, as in the game
-        for (int volta = 0; volta < 3; ++volta) {
-            const qint64 ms = suona_e_misura(audio, nome);
-            QVERIFY2(ms >= 48 && ms < 300, qPrintable(QStringLiteral("a 0.06 s click held %1 ms").arg(ms)));
-        }
+        const Confronto c = confronta([&] { return suona_e_misura(audio, nome); }, {suoni.file(nome)}, 5);
+        QVERIFY2(c.dispositivo >= 48, qPrintable(QStringLiteral("a 0.06 s click: ") + c.descrizione()));
+        QVERIFY2(c.regge(), qPrintable(QStringLiteral("a 0.06 s click: ") + c.descrizione()));
     }
 
     // A file that cannot be played gives silence at once: no message, no
-    // wait, and the next sound plays as usual.
+    // wait (the device reports no sound), and the next sound plays as usual.
     void file_non_riproducibile_data()
     {
         QTest::addColumn<QByteArray>("contenuto");
@@ -205,28 +311,40 @@ private slots:
         const QString buono = suoni.scrivi(QStringLiteral("tono.wav"), tono_wav(0.2));
         const QString cattivo = esiste ? suoni.scrivi(QStringLiteral("cattivo.wav"), contenuto)
                                        : QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\non_esiste.wav");
-        AudioSdl audio(suoni.cartella());
+        TempoContato tempo;
+        AudioSdl audio(suoni.cartella(), &tempo);
         // SDL's audio starts once, before the bad file, as in the game.
         suona_e_misura(audio, buono);
 
+        tempo.azzera();
         messaggiQt = 0;
         const QtMessageHandler prima = qInstallMessageHandler(contaMessaggi);
-        const qint64 ms = suona_e_misura(audio, cattivo);
+        suona_e_misura(audio, cattivo);
         qInstallMessageHandler(prima);
-        QVERIFY2(ms < 50, qPrintable(QStringLiteral("took %1 ms").arg(ms)));
+        QCOMPARE(tempo.inizi, 0);
+        QCOMPARE(tempo.attese, 0);
+        QCOMPARE(tempo.fini, 0);
         QCOMPARE(messaggiQt, 0);
 
-        const qint64 dopo = suona_e_misura(audio, buono);
-        QVERIFY2(dopo >= 160 && dopo < 1200, qPrintable(QStringLiteral("the next sound took %1 ms").arg(dopo)));
+        // The first play after it is the first of those compared.
+        const Confronto c = confronta([&] { return suona_e_misura(audio, buono); }, {suoni.file(buono)});
+        QCOMPARE(tempo.inizi, 3);
+        QCOMPARE(tempo.fini, 3);
+        QVERIFY(tempo.attese > 0);
+        QVERIFY2(c.dispositivo >= 160, qPrintable(QStringLiteral("the next sound: ") + c.descrizione()));
+        QVERIFY2(c.regge(), qPrintable(QStringLiteral("the next sound: ") + c.descrizione()));
     }
 
     // A missing file is silent at once even when nothing was played before.
     void file_mancante_come_primo_suono()
     {
         CartellaSuoni suoni;
-        AudioSdl audio(suoni.cartella());
-        const qint64 ms = suona_e_misura(audio, QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\non_esiste.wav"));
-        QVERIFY2(ms < 50, qPrintable(QStringLiteral("took %1 ms").arg(ms)));
+        TempoContato tempo;
+        AudioSdl audio(suoni.cartella(), &tempo);
+        suona_e_misura(audio, QStringLiteral("C:\\Varenzo\\Suoni\\Lotto\\non_esiste.wav"));
+        QCOMPARE(tempo.inizi, 0);
+        QCOMPARE(tempo.attese, 0);
+        QCOMPARE(tempo.fini, 0);
     }
 
     // After a sound has played, Ctrl+C and SIGTERM still end the program the

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on an X server with a window manager: clicks and keys made
 # while a sound plays are handled after its end, in order, each handler with
-# its own sounds (durante_suono.py beside this script says what is tried).
-# The sounds are read from the files the program opens, by strace.
+# its own sounds, and leave the windows as they should (durante_suono.py
+# beside this script says what is tried). The sounds are read from the files
+# the program opens, by strace; what the windows show, from the X server.
 #
 #   durante_suono.sh PROGRAM SOUND_FOLDER SCENARIO [REPETITIONS]
 # REPETITIONS (default LOTTO_RIPETIZIONI_SUONO, else 7) tries at each moment.
