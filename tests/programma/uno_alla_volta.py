@@ -166,14 +166,13 @@ class Turno:
                         lambda: next(((t, s) for t, s in suoni()[self.prima:] if s.startswith(ANNUNCIO)), None),
                         20, passo=0.02)
         inizio, lunghezza = primo[0], suoni.durata(primo[1])
-        # Under load the moment may have passed: act at once, as long as the
-        # announcement still plays, and say when.
+        # Under load the moment may have passed: act at once. When the act
+        # has been sent is taken once it has been: a loaded machine may send
+        # it after the turn, and the try then tests nothing (see contata).
         time.sleep(max(0.0, inizio + momento * lunghezza - time.time()))
-        agito = (time.time() - inizio) / lunghezza
-        if agito >= 0.95:
-            fallisci("%s: the machine was too slow to act while the first announcement played (%.0f%% into it)"
-                     % (descrizione, agito * 100))
         agisci()
+        self.agito_alle = time.time()
+        agito = (self.agito_alle - inizio) / lunghezza
         # The grid shows this turn's draw from its start to the next turn's;
         # a turn started inside this one could draw again only once this
         # announcement has ended.
@@ -219,6 +218,16 @@ class Turno:
                             % (self.punti_prima, punti_dopo, vinto, vincite, sum(vincite)))
         return problemi
 
+    def contata(self, descrizione, fine):
+        """Whether the act was sent while the turn still played, before the
+        end of its last announcement (`fine`): only then has the try tested
+        anything. Otherwise says so; the try is made again."""
+        if fine is None or self.agito_alle < fine:
+            return True
+        print("%s: the act was sent %.2f s after the turn's last announcement ended; not counted, made again"
+              % (descrizione, self.agito_alle - fine), flush=True)
+        return False
+
 
 def ordine(uditi, attesi, problemi):
     """The sounds heard are `attesi`, in order, and what the act made began
@@ -245,10 +254,19 @@ def esito(descrizione, agito, problemi, dettaglio):
     print("%s: acted %.0f%% into the first announcement; %s" % (descrizione, agito * 100, dettaglio), flush=True)
 
 
-def tentativi(prova):
+# How many times a try is made again when the machine did not act in time.
+RIFACIMENTI = 20
+
+
+def tentativi(prova, momenti=MOMENTI, descrivi_momento=lambda m: "at %.0f%%" % (m * 100)):
+    """Each try, at each moment; a try that reports it was not counted (its
+    act came too late to test anything) is made again."""
     for volta in range(RIPETIZIONI):
-        for momento in MOMENTI:
-            prova("%s, try %d at %.0f%%" % (SCENARIO, volta + 1, momento * 100), momento)
+        for momento in momenti:
+            descrizione = "%s, try %d %s" % (SCENARIO, volta + 1, descrivi_momento(momento))
+            if not any(prova(descrizione, momento) for _ in range(RIFACIMENTI)):
+                fallisci("%s: in %d attempts the machine never managed to act while the handler still ran"
+                         % (descrizione, RIFACIMENTI))
 
 
 def scenario_turno():
@@ -260,9 +278,12 @@ def scenario_turno():
         problemi = []
         fine = ordine(uditi, attesi, problemi)
         problemi += turno.controlla_fine(vincite)
+        if not problemi and not turno.contata(descrizione, fine):
+            return False
         esito(descrizione, agito, problemi,
               "%d announcements, won %d; the Press's click %.2f s after the last one ended"
               % (len(annunci), sum(vincite), uditi[-2][0] - fine) if fine is not None else "")
+        return True
 
     tentativi(prova)
 
@@ -302,9 +323,12 @@ def scenario_visore():
         elif uditi and uditi[-1][1] == CLIC and nascosto[0] < uditi[-1][0]:
             problemi.append("the viewer hid before \"Esci\"'s click")
         problemi += turno.controlla_fine(vincite)
+        if not problemi and not turno.contata(descrizione, fine):
+            return False
         esito(descrizione, agito, problemi,
               "%d announcements; \"Esci\"'s click %.2f s after the last one ended, the viewer hidden %.2f s after"
               % (len(annunci), uditi[-1][0] - fine, nascosto[0] - fine) if fine is not None and nascosto else "")
+        return True
 
     tentativi(prova)
 
@@ -338,9 +362,12 @@ def scenario_editor():
             problemi.append("\"%s\" read \"%s\" %.2f s before the turn's last announcement ended"
                             % (prima, dopo, fine - cambiato[0]))
         problemi += turno.controlla_fine(vincite)
+        if not problemi and not turno.contata(descrizione, fine):
+            return False
         esito(descrizione, agito, problemi,
               "%d announcements; the click %.2f s after the last one ended, then \"%s\""
               % (len(annunci), uditi[-1][0] - fine, dopo) if fine is not None else "")
+        return True
 
     tentativi(prova)
 
@@ -387,10 +414,22 @@ def scenario_salva():
         inizio = len(suoni())
         sposta_il_mouse(*centro(pulsante(editor, "Salva schedina")))
         xdotool("click", "--repeat", 2, "--delay", intervallo, 1)
-        aspetta("%s: no confirmation of the save" % descrizione,
-                lambda: "Lotto/lotto_schedina_salvata.wav" in [s for _, s in suoni()[inizio:]], 20)
+        # xdotool waits its delay after the last click too: the second click
+        # went out that long before the command returned.
+        inviati_alle = time.time() - intervallo / 1000.0
+        conferma = aspetta("%s: no confirmation of the save" % descrizione,
+                           lambda: next((t for t, s in suoni()[inizio:] if s == "Lotto/lotto_schedina_salvata.wav"),
+                                        None), 20)
         suoni.quiete()
         time.sleep(1.0)  # whatever the second click would do has had its time
+        # Both clicks sent before the confirmation had been heard whole: the
+        # second one came while the save still ran. Else it tested
+        # nothing, and whatever it reached was no part of the save.
+        fine = conferma + suoni.durata("Lotto/lotto_schedina_salvata.wav")
+        if inviati_alle >= fine:
+            print("%s: sent %.2f s after the save's last sound ended; not counted, made again"
+                  % (descrizione, inviati_alle - fine), flush=True)
+            return False
         uditi = suoni()[inizio:]
         problemi = []
         attesi = [CLIC, "Lotto/lotto_schedina_salvata.wav"]
@@ -406,13 +445,11 @@ def scenario_salva():
         if visibile(editor):
             problemi.append("the editor still shows")
         if problemi:
-            fallisci("%s, clicks %d ms apart: %s" % (descrizione, intervallo, "; ".join(problemi)))
-        print("%s: clicks %d ms apart; one record \"%s\", %s" % (descrizione, intervallo, titolo,
-                                                                 " ".join(attesi)), flush=True)
+            fallisci("%s: %s" % (descrizione, "; ".join(problemi)))
+        print("%s: one record \"%s\", %s" % (descrizione, titolo, " ".join(attesi)), flush=True)
+        return True
 
-    for volta in range(RIPETIZIONI):
-        for intervallo in intervalli:
-            prova("salva, try %d" % (volta + 1), intervallo)
+    tentativi(prova, intervalli, lambda intervallo: "with clicks %d ms apart" % intervallo)
 
 
 SCENARI = {"turno": scenario_turno, "visore": scenario_visore, "editor": scenario_editor, "salva": scenario_salva}
