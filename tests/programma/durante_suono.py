@@ -217,9 +217,10 @@ def prova(descrizione, avvia, lungo, momento, agisci, attesi, stato, prepara=Non
     """One try: `prepara` readies it, `avvia` starts the sound `lungo`; at
     `momento` of its length `agisci` acts; then the sounds `attesi` follow
     it, in that order and after its end, `stato` (asked of the X server)
-    comes true once they have played, and `riordina` tidies up. `agisci` is a click (Clic) or
-    any other input. Input sent too late in the sound to be sure to reach
-    the program inside it tests nothing: that attempt is made again."""
+    comes true once they have played, and `riordina` tidies up. `agisci` is
+    a click (Clic) or any other input. Input sent too late in the sound to
+    be sure to reach the program inside it tests nothing: that attempt is
+    made again."""
     for tentativo in range(1, TENTATIVI + 1):
         if prepara is not None:
             prepara()
