@@ -524,8 +524,8 @@ private slots:
             if (!std::exchange(premuto_gia, true)) {
                 // Qt clicks the button a moment after the Press, from a timer.
                 bool cliccato = false;
-                const QMetaObject::Connection clic =
-                    connect(premuto, &QPushButton::clicked, premuto, [&cliccato] { cliccato = true; });
+                const QMetaObject::Connection clic = connect(premuto, &QPushButton::clicked, premuto,
+                                                             [&cliccato] { cliccato = true; });
                 QAccessibleInterface *accessibile = QAccessible::queryAccessibleInterface(premuto);
                 accessibile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
                 QTRY_VERIFY(cliccato);
