@@ -51,9 +51,6 @@ public:
         FilaDeiGestori &m_fila;
     };
 
-    // Whether a handler waits now.
-    bool inAttesa() const { return m_attese > 0; }
-
 protected:
     // The player's input for a window that is not shown goes nowhere.
     bool eventFilter(QObject *oggetto, QEvent *evento) override;

@@ -67,6 +67,36 @@ avvia_gioco() {
     PID_GIOCO=$!
 }
 
+# avvia_gestore_finestre: a window manager on the X server, which gives the
+# focus on a click, as on a player's desktop.
+avvia_gestore_finestre() {
+    openbox --sm-disable >"$LAVORO/openbox.log" 2>&1 &
+    PID_AIUTANTI+=($!)
+    for _ in $(seq 100); do
+        timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fallisci "the window manager did not start"
+}
+
+# avvia_gioco_sotto_strace PROGRAM: starts the game joined to the
+# accessibility bus, under strace, which logs every file it opens (the
+# sounds among them) with its time to $LAVORO/aperture.log; the game's own
+# process id in PID_GIOCO.
+avvia_gioco_sotto_strace() {
+    env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy LANG=C.UTF-8 XDG_RUNTIME_DIR="$LAVORO" \
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        strace -f -qq -ttt -e trace=openat -e signal=none -o "$LAVORO/aperture.log" "$1" \
+        >"$LAVORO/gioco.log" 2>&1 3>&- &
+    local strace_pid=$!
+    PID_AIUTANTI+=("$strace_pid")
+    for _ in $(seq 100); do
+        PID_GIOCO="$(pgrep -P "$strace_pid" | head -n 1)" && [[ -n "$PID_GIOCO" ]] && return 0
+        sleep 0.1
+    done
+    fallisci "the program did not start under strace"
+}
+
 gioco_attivo() {
     kill -0 "$PID_GIOCO" 2>/dev/null
 }

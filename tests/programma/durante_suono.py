@@ -30,7 +30,6 @@
 
 import collections
 import os
-import re
 import signal
 import subprocess
 import sys
@@ -39,8 +38,8 @@ import time
 import pyatspi
 from Xlib import X, display
 
-from giocatore import (aspetta, applicazione, carica_insieme, cerca, centro, clic_in, fallisci, premi, sposta_il_mouse,
-                       xdotool)
+from giocatore import (SuoniAperti, aspetta, applicazione, carica_insieme, cerca, centro, clic_in, fallisci,
+                       finestra_mostrata, premi, sposta_il_mouse, visibile, xdotool)
 
 SCENARIO, LOG, SUONI, FILE, RIPETIZIONI = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
 PID = int(sys.argv[6])
@@ -57,50 +56,8 @@ TENTATIVI = 20
 invii = collections.deque([0.0], maxlen=3)
 
 
-def durata(relativo):
-    uscita = subprocess.run(["soxi", "-D", SUONI + "/" + relativo], capture_output=True, text=True, check=True)
-    return float(uscita.stdout)
-
-
-APERTURA = re.compile(r'^\d+\s+(\d+\.\d+)\s+openat\(.*?"[^"]*/suoni/([^"]+\.wav)".*\)\s+=\s+\d+\s*$')
-
-
-class Aperture:
-    """The sound files the program has opened, read from the strace log as
-    it grows: (time, path below the sound folder), in order."""
-
-    def __init__(self):
-        self.elenco = []
-        self._resto = ""
-        self._posizione = 0
-
-    def __call__(self):
-        with open(LOG, encoding="utf-8", errors="replace") as f:
-            f.seek(self._posizione)
-            nuovo = f.read()
-            self._posizione = f.tell()
-        righe = (self._resto + nuovo).split("\n")
-        self._resto = righe.pop()  # a line not yet whole
-        for riga in righe:
-            m = APERTURA.match(riga)
-            if m:
-                self.elenco.append((float(m.group(1)), m.group(2)))
-        return self.elenco
-
-
-suoni_aperti = Aperture()
-
-
-def visibile(acc):
-    return acc is not None and acc.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def finestra(app, condizione):
-    for i in range(app.childCount):
-        f = app.getChildAtIndex(i)
-        if visibile(f) and condizione(f):
-            return f
-    return None
+suoni_aperti = SuoniAperti(LOG, SUONI)
+durata = suoni_aperti.durata
 
 
 def scrivi(caratteri):
@@ -287,7 +244,7 @@ def scenario_visore():
     principali = finestre_del_gioco()
     clic_in(voce, 2)
     visore = aspetta("the viewer did not show",
-                     lambda: finestra(app, lambda f: cerca(f, pyatspi.ROLE_PUSH_BUTTON, nome="Modifica") is not None))
+                     lambda: finestra_mostrata(app, lambda f: cerca(f, pyatspi.ROLE_PUSH_BUTTON, nome="Modifica") is not None))
     titolo = centro(aspetta("no title box in the viewer", lambda: cerca(visore, pyatspi.ROLE_TEXT, nome="Titolo scheda")))
     esci = centro(aspetta("no \"Esci\" in the viewer", lambda: cerca(visore, pyatspi.ROLE_PUSH_BUTTON, nome="Esci")))
     finestra_visore = aspetta("no X window of the viewer", lambda: next(iter(finestre_del_gioco() - principali), None))
@@ -313,7 +270,7 @@ def apri_editor():
     premi(schede["Lotto"])
     carica_insieme(app, principale, FILE)
     premi(cerca(principale, pyatspi.ROLE_PUSH_BUTTON, nome="COMPILA NUOVA SCHEDA"))
-    editor = aspetta("no editor window", lambda: finestra(app, lambda f: f.name.startswith("Compila la tua schedina")))
+    editor = aspetta("no editor window", lambda: finestra_mostrata(app, lambda f: f.name.startswith("Compila la tua schedina")))
     casella = aspetta("no first number box", lambda: cerca(editor, pyatspi.ROLE_TEXT, nome="Numero 1"))
     seleziona, pulisci = (aspetta("no \"%s\"" % nome, lambda n=nome: cerca(editor, pyatspi.ROLE_PUSH_BUTTON, nome=n))
                           for nome in ("Seleziona tutto", "Pulisci scheda"))
