@@ -18,8 +18,8 @@ int main(int argc, char *argv[])
     configura_applicazione(app);
     QGuiApplication::setDesktopFileName(QStringLiteral(LOTTO_ID_DESKTOP));
 
-    // While a sound plays the windows repaint, but the player's input waits
-    // for its end.
+    // While a sound plays the windows repaint; the player's input waits in
+    // the game's line for the handler to return.
     AttesaSuono attesa;
     AudioSdl audio(cartella_suoni(), &attesa);
     DialoghiQt dialoghi;

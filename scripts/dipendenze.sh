@@ -10,6 +10,8 @@ set -euo pipefail
 GIOCO=(
     cmake g++ make pkg-config
     qt6-base-dev qt6-translations-l10n
+    # Qt's window-system entry, through which held input is handed back
+    qt6-base-private-dev
     libsdl2-dev
     # the voice, made at build time
     espeak-ng sox

@@ -528,7 +528,7 @@ private slots:
         QCOMPARE(finta->audio.nomiSuonati(), suoni);
         QCOMPARE(didascalie, QStringList(suoni.size(), PREFISSO_CAPTION + "10000"));
         const QString ultimo = QString::number(suoni.size());
-        QCOMPARE(form->windowTitle(), PREFISSO_CAPTION + ultimo);
+        QTRY_COMPARE(form->windowTitle(), PREFISSO_CAPTION + ultimo);
         QCOMPARE(form->lbl_punti->text(), ultimo);
         QCOMPARE(attivazioniEditor, 1);
     }

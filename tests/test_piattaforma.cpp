@@ -272,8 +272,10 @@ private slots:
             }
             ordine << "A ends";
         });
-        QCOMPARE(ordine, QStringList({"A", "B, raised by A", "A, between its sounds", "A ends",
-                                      "C, during A's first sound", "D, during A's second sound"}));
+        // What waited runs once control is back in the event loop.
+        QCOMPARE(ordine, QStringList({"A", "B, raised by A", "A, between its sounds", "A ends"}));
+        QTRY_COMPARE(ordine, QStringList({"A", "B, raised by A", "A, between its sounds", "A ends",
+                                          "C, during A's first sound", "D, during A's second sound"}));
     }
 
     // A wait that no handler of the queue made (the start-up's sounds): what

@@ -235,33 +235,40 @@ private slots:
     // no longer shown takes nothing of what was held for it. So does a click
     // that reaches the hidden window afterwards. One record, one
     // confirmation, no other notice.
+    // The second click of a double click on "Salva schedina" comes while the
+    // first save waits: for its click, for its confirmation spoken, or for
+    // the player to close the confirmation's box. It waits in the line, and
+    // finds the editor hidden by the save.
     void secondo_clic_su_un_editor_nascosto_data()
     {
-        QTest::addColumn<QString>("quando"); // the sound the second click comes in; empty: after the save
-        QTest::newRow("durante il click") << "click.wav";
-        QTest::newRow("durante la conferma") << "lotto_schedina_salvata.wav";
-        QTest::newRow("dopo, sulla finestra nascosta") << QString();
+        QTest::addColumn<bool>("muta");
+        QTest::addColumn<QString>("quando"); // the sound the second click comes in; empty: the box
+        QTest::newRow("durante il click") << false << "click.wav";
+        QTest::newRow("durante la conferma") << false << "lotto_schedina_salvata.wav";
+        QTest::newRow("durante il box della conferma") << true << QString();
     }
     void secondo_clic_su_un_editor_nascosto()
     {
+        QFETCH(bool, muta);
         QFETCH(QString, quando);
-        Banco b;
+        Banco b(muta ? Voce::Muta : Voce::Normale);
         prepara(b, {biglietto(QStringLiteral("Roma"))});
         Form_schede &e = b.editor();
         esegui(e, BUONA);
         b.azzera();
         b.finta.audio.allaRiproduzione = [&](const QString &file) {
-            if (!quando.isEmpty() && file.endsWith(QLatin1Char('\\') + quando))
+            if (file.endsWith(QLatin1Char('\\') + quando))
                 Banco::cliccaNellaFinestra(e.cmd_salvasche);
         };
+        b.finta.dialoghi.allaComparsa = [&](const MessaggioMostrato &) { Banco::cliccaNellaFinestra(e.cmd_salvasche); };
         agisci(e, QStringLiteral("V"));
+        b.finta.dialoghi.allaComparsa = nullptr;
         QVERIFY(!e.isVisible());
-        if (quando.isEmpty())
-            Banco::cliccaNellaFinestra(e.cmd_salvasche);
+        // What waited runs from the event loop.
         QCoreApplication::processEvents();
 
-        QCOMPARE(b.suonati(), QStringList({"click.wav", "lotto_schedina_salvata.wav"}));
-        QCOMPARE(b.mostrati(), QStringList());
+        QCOMPARE(b.suonati(), muta ? QStringList() : QStringList({"click.wav", "lotto_schedina_salvata.wav"}));
+        QCOMPARE(b.mostrati(), muta ? QStringList({"Avviso: Schedina salvata "}) : QStringList());
         QCOMPARE(contenutoFile(b.percorso(SET)).size(), 2 * 126);
         QCOMPARE(titoli_della_lista(b.form.lst_esistenti), titoli20({"Roma", "Nuova"}));
     }

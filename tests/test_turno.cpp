@@ -542,14 +542,14 @@ private slots:
         if (voce == 0) {
             QStringList attesi(3, QStringLiteral("Hai vinto!!: Complimenti!Estratto su Bari!"));
             attesi.append(QStringLiteral("Errore: Devi selezionare almeno una schedina da giocare"));
-            QCOMPARE(t.testiMostrati(), attesi);
+            QTRY_COMPARE(t.testiMostrati(), attesi);
             QCOMPARE(t.audio.suonati, QStringList());
         } else if (!editor) {
-            QCOMPARE(t.audio.suonati,
-                     QStringList({CLICK}) + turno
-                         + QStringList({CLICK, "C:\\Varenzo\\Suoni\\Lotto\\lotto_carica_schedine.wav"}));
+            QTRY_COMPARE(t.audio.suonati,
+                         QStringList({CLICK}) + turno
+                             + QStringList({CLICK, "C:\\Varenzo\\Suoni\\Lotto\\lotto_carica_schedine.wav"}));
         } else {
-            QCOMPARE(t.audio.suonati, QStringList({CLICK}) + turno + QStringList({CLICK}));
+            QTRY_COMPARE(t.audio.suonati, QStringList({CLICK}) + turno + QStringList({CLICK}));
             QCOMPARE(ruoteDuranteIlTurno, QList<int>({0, 0, 0}));
             QCOMPARE(ruoteSpuntate(), 10);
         }

@@ -117,13 +117,18 @@ void Form_schede::collega_eventi()
         collega(m_fila, chk_ruote[size_t(i)], &QCheckBox::toggled, this, [this, i] { chk_ruote_Click(i); });
     for (int k = 0; k < 5; ++k) {
         collega(m_fila, chk_giocata[size_t(k)], &QCheckBox::toggled, this, [this, k] { chk_giocata_Click(k); });
-        // A key is let through or dropped as it is typed: never held.
-        txt_puntata[size_t(k)]->KeyPress = [this, k](int &KeyAscii) { txt_puntata_KeyPress(k, KeyAscii); };
+        // A key is let through or dropped as it is typed: a handler that runs
+        // at once, never held.
+        txt_puntata[size_t(k)]->KeyPress = [this, k](int &KeyAscii) {
+            m_fila.esegui_subito([&] { txt_puntata_KeyPress(k, KeyAscii); });
+        };
     }
     for (int k = 0; k < 10; ++k) {
         CasellaDiTesto *casella = txt_num[size_t(k)];
         collega(m_fila, casella, &QLineEdit::textChanged, this, [this, k] { txt_num_Change(k); });
-        casella->KeyPress = [this, k](int &KeyAscii) { txt_num_KeyPress(k, KeyAscii); };
+        casella->KeyPress = [this, k](int &KeyAscii) {
+            m_fila.esegui_subito([&] { txt_num_KeyPress(k, KeyAscii); });
+        };
         collega(m_fila, casella, &CasellaDiTesto::KeyUp, this, [this, k] { txt_num_KeyUp(k); });
         collega(m_fila, casella, &CasellaDiTesto::Click, this, [this, k] { txt_num_Click(k); });
     }

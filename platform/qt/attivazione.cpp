@@ -19,6 +19,7 @@ Attivazioni::Attivazioni(FilaDeiGestori &fila, QObject *genitore) : QObject(geni
 
 void Attivazioni::registra(QWidget *finestra, std::function<void()> attiva)
 {
+    m_fila.registra_finestra(finestra);
     m_finestre.append({finestra, std::move(attiva)});
 }
 

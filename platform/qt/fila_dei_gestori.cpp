@@ -1,111 +1,212 @@
 #include "fila_dei_gestori.h"
 
+#include "azioni_accessibili_in_fila.h"
+#include "input_trattenuto.h"
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace {
 
-bool input_del_giocatore(QEvent::Type tipo)
-{
-    switch (tipo) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: return true;
-    default: return false;
-    }
-}
+// Runs while it lives: counts a handler as running.
+class InCorso {
+public:
+    explicit InCorso(int &livello) : m_livello(livello) { ++m_livello; }
+    ~InCorso() { --m_livello; }
+    InCorso(const InCorso &) = delete;
+    InCorso &operator=(const InCorso &) = delete;
+
+private:
+    int &m_livello;
+};
 
 } // namespace
 
-FilaDeiGestori::FilaDeiGestori(QObject *genitore) : QObject(genitore)
+FilaDeiGestori::FilaDeiGestori(QObject *genitore)
+    : QObject(genitore), m_accessibili(std::make_unique<AzioniAccessibiliInFila>(*this))
 {
-    if (QCoreApplication *applicazione = QCoreApplication::instance())
-        applicazione->installEventFilter(this);
+    if (qGuiApp != nullptr)
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *finestra) {
+            // The box or dialog a handler waits on has the focus: what was
+            // typed ahead of it is its own, as it was where such a box took
+            // the focus before the next key was read.
+            if (m_dialoghi > 0 && finestra != nullptr && finestra->isModal() && finestra_del_gioco(finestra) == nullptr)
+                consegna_tasti(finestra);
+        });
 }
 
 FilaDeiGestori::~FilaDeiGestori()
 {
-    if (QCoreApplication *applicazione = QCoreApplication::instance())
-        applicazione->removeEventFilter(this);
+    if (m_filtroInstallato && QCoreApplication::instance() != nullptr)
+        QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void FilaDeiGestori::registra_finestra(const QWidget *finestra)
+{
+    m_finestre.append(finestra);
+}
+
+bool FilaDeiGestori::trattiene() const
+{
+    return m_attese > 0 || (m_inCorso == 0 && !m_linea.empty());
 }
 
 void FilaDeiGestori::esegui(const QWidget *finestra, std::function<void()> gestore)
 {
-    // Held while a handler waits; also while earlier held ones are still to
-    // run, so that they keep their order.
-    if (m_attese > 0 || (m_inCorso == 0 && !m_trattenuti.empty())) {
-        m_trattenuti.push_back({finestra, finestra != nullptr, std::move(gestore)});
-        chiedi_ripresa();
+    if (trattiene()) {
+        accoda(finestra, std::move(gestore));
         return;
     }
     avvia(gestore);
-    riprendi();
+    chiedi_ripresa();
 }
 
-void FilaDeiGestori::avvia(const std::function<void()> &gestore)
+void FilaDeiGestori::esegui_subito(const std::function<void()> &gestore)
 {
-    struct InCorso {
-        int &livello;
-        explicit InCorso(int &l) : livello(l) { ++livello; }
-        ~InCorso() { --livello; }
-        InCorso(const InCorso &) = delete;
-        InCorso &operator=(const InCorso &) = delete;
-    } inCorso(m_inCorso);
-    gestore();
+    avvia(gestore);
+    chiedi_ripresa();
+}
+
+void FilaDeiGestori::accoda(const QWidget *finestra, std::function<void()> azione)
+{
+    metti_in_fila({finestra, finestra != nullptr, std::move(azione), nullptr});
+}
+
+void FilaDeiGestori::metti_in_fila(Voce voce)
+{
+    m_linea.push_back(std::move(voce));
+    aggiorna_filtro();
+    chiedi_ripresa();
+}
+
+void FilaDeiGestori::avvia(const std::function<void()> &azione)
+{
+    const InCorso inCorso(m_inCorso);
+    azione();
 }
 
 void FilaDeiGestori::riprendi()
 {
-    while (m_attese == 0 && m_inCorso == 0 && !m_trattenuti.empty()) {
-        const Trattenuto trattenuto = std::move(m_trattenuti.front());
-        m_trattenuti.pop_front();
-        if (trattenuto.diUnaFinestra && (trattenuto.finestra == nullptr || !trattenuto.finestra->isVisible()))
+    m_ripresaChiesta = false;
+    while (m_attese == 0 && m_inCorso == 0 && !m_linea.empty()) {
+        const Voce voce = std::move(m_linea.front());
+        m_linea.pop_front();
+        if (voce.diUnaFinestra && (voce.finestra == nullptr || !voce.finestra->isVisible()))
             continue;
-        avvia(trattenuto.gestore);
+        // What the held input or action starts runs inside it, at once.
+        avvia(voce.azione);
     }
+    aggiorna_filtro();
 }
 
 void FilaDeiGestori::chiedi_ripresa()
 {
-    if (m_ripresaChiesta || m_attese > 0 || m_inCorso > 0 || m_trattenuti.empty())
+    if (m_ripresaChiesta || m_attese > 0 || m_inCorso > 0 || m_linea.empty())
         return;
     m_ripresaChiesta = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_ripresaChiesta = false;
-            riprendi();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &FilaDeiGestori::riprendi, Qt::QueuedConnection);
 }
 
-FilaDeiGestori::Attesa::Attesa(FilaDeiGestori &fila) : m_fila(fila)
+void FilaDeiGestori::aggiorna_filtro()
 {
-    ++m_fila.m_attese;
+    const bool serve = trattiene();
+    if (serve == m_filtroInstallato || QCoreApplication::instance() == nullptr)
+        return;
+    m_filtroInstallato = serve;
+    if (serve) {
+        QCoreApplication::instance()->installEventFilter(this);
+        m_accessibili->aggancia();
+    } else {
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
 }
 
-FilaDeiGestori::Attesa::~Attesa()
+const QWidget *FilaDeiGestori::finestra_del_gioco(const QObject *oggetto) const
 {
-    --m_fila.m_attese;
-    m_fila.chiedi_ripresa();
+    const QWidget *finestra = nullptr;
+    if (const auto *w = qobject_cast<const QWindow *>(oggetto)) {
+        for (const QPointer<const QWidget> &registrata : m_finestre)
+            if (registrata != nullptr && registrata->windowHandle() == w)
+                return registrata;
+        return nullptr;
+    }
+    if (const auto *widget = qobject_cast<const QWidget *>(oggetto))
+        finestra = widget->window();
+    for (const QPointer<const QWidget> &registrata : m_finestre)
+        if (registrata == finestra)
+            return finestra;
+    return nullptr;
 }
 
 bool FilaDeiGestori::eventFilter(QObject *oggetto, QEvent *evento)
 {
-    if (!input_del_giocatore(evento->type()))
+    if (!trattiene())
         return false;
-    if (const auto *finestra = qobject_cast<const QWindow *>(oggetto))
-        return !finestra->isVisible();
-    if (const auto *controllo = qobject_cast<const QWidget *>(oggetto))
-        return !controllo->window()->isVisible();
-    return false;
+    switch (evento->type()) {
+    case QEvent::ShortcutOverride:
+        // A key for a window of the game makes no shortcut now: the key waits
+        // in the line, and makes its shortcut in its turn.
+        if (qobject_cast<const QWidget *>(oggetto) == nullptr || finestra_del_gioco(oggetto) == nullptr)
+            return false;
+        evento->accept();
+        return true;
+    case QEvent::MouseButtonDblClick:
+        // Qt makes the double click again from the two presses, in their turn.
+        return qobject_cast<const QWindow *>(oggetto) != nullptr && finestra_del_gioco(oggetto) != nullptr;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Close: {
+        auto *finestra = qobject_cast<QWindow *>(oggetto);
+        const QWidget *delGioco = finestra != nullptr ? finestra_del_gioco(finestra) : nullptr;
+        if (delGioco == nullptr)
+            return false;
+        std::shared_ptr<InputTrattenuto> input = InputTrattenuto::da(finestra, *evento);
+        if (!input)
+            return false;
+        metti_in_fila({delGioco, true, [input] { input->consegna(); }, input->tasto() ? input : nullptr});
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void FilaDeiGestori::consegna_tasti(QWindow *dialogo)
+{
+    std::deque<std::shared_ptr<InputTrattenuto>> tasti;
+    for (auto voce = m_linea.begin(); voce != m_linea.end();) {
+        if (voce->tasto) {
+            tasti.push_back(voce->tasto);
+            voce = m_linea.erase(voce);
+        } else {
+            ++voce;
+        }
+    }
+    for (const std::shared_ptr<InputTrattenuto> &tasto : tasti)
+        tasto->consegna(dialogo);
+    aggiorna_filtro();
+}
+
+FilaDeiGestori::Attesa::Attesa(FilaDeiGestori &fila, Tipo tipo) : m_fila(fila), m_tipo(tipo)
+{
+    ++m_fila.m_attese;
+    if (m_tipo == Tipo::Dialogo)
+        ++m_fila.m_dialoghi;
+    m_fila.aggiorna_filtro();
+}
+
+FilaDeiGestori::Attesa::~Attesa()
+{
+    if (m_tipo == Tipo::Dialogo)
+        --m_fila.m_dialoghi;
+    --m_fila.m_attese;
+    m_fila.aggiorna_filtro();
+    m_fila.chiedi_ripresa();
 }
 
 void AudioInFila::apri(const QString &nomeFile)
@@ -129,13 +230,13 @@ void AudioInFila::chiudi()
 piattaforma::Risposta DialoghiInFila::messaggio(const QString &testo, piattaforma::Pulsanti pulsanti,
                                                 const QString &titolo)
 {
-    const FilaDeiGestori::Attesa attesa(m_fila);
+    const FilaDeiGestori::Attesa attesa(m_fila, FilaDeiGestori::Attesa::Tipo::Dialogo);
     return m_dialoghi.messaggio(testo, pulsanti, titolo);
 }
 
 std::optional<QString> DialoghiInFila::scegliFile(piattaforma::TipoDialogoFile tipo, const QString &filtro,
                                                   const QString &nomeFile)
 {
-    const FilaDeiGestori::Attesa attesa(m_fila);
+    const FilaDeiGestori::Attesa attesa(m_fila, FilaDeiGestori::Attesa::Tipo::Dialogo);
     return m_dialoghi.scegliFile(tipo, filtro, nomeFile);
 }

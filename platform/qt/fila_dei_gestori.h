@@ -1,20 +1,31 @@
 #pragma once
-// One handler at a time. On the desktop the game was made for, every handler
-// ran to its end on the one thread that also took the windows' input: while a
-// handler waited for its sound to end, or for the player to answer a message
-// box, nothing else of the program ran, and what came meanwhile ran after it.
+// One line, in the player's order. On the desktop the game was made for,
+// every handler ran to its end on the one thread that also took the windows'
+// input: while a handler waited for its sound to end, or for the player to
+// answer a message box, nothing else of the program ran, and whatever came
+// meanwhile was read afterwards, in the order it came, as if it came then.
+//
 // Here the event loop goes on during those waits (the windows repaint, a
-// screen reader is answered, timers fire), so the game's handlers are started
-// through this queue: a handler that would start while another waits is held,
-// and run, in the order it came, once that one has returned.
+// screen reader is answered), so whatever would start another handler waits
+// in this line instead, in the order Qt reads it:
+//   - the player's clicks, keys, wheel and window closes for a window of the
+//     game, held as Qt read them and handed to Qt again in their turn, so
+//     that where a click lands, whether it gives the focus, and which box a
+//     key goes to are decided then, not while the handler waited;
+//   - a screen reader's actions (AzioniAccessibiliInFila), with their effect
+//     on the control;
+//   - the handlers that anything else starts: a window's activation, a
+//     resize, a button's delayed click.
+// Held input for a window of the game that is hidden by its turn goes
+// nowhere, and neither does a held handler of such a window.
 //
-// Handlers that the running handler raises itself (a Change raised by setting
-// a text, a Click by setting a check box) come while nothing waits, and run at
-// once, inside the statement that raised them, as they always did.
+// A handler raised by the running handler's own statement (a Change raised by
+// setting a text, a Click by setting a check box) runs at once, inside that
+// statement. A message box or file dialog that a handler waits on takes its
+// own input as Qt makes it, and the keys typed ahead of it, while its handler
+// played a sound, go into it once it has the focus.
 //
-// The player's clicks and keys during a sound are held by the wait itself
-// (AttesaSuono) and come back once the handler has returned; a window that is
-// no longer shown by then takes none of them, nor any held handler.
+// While nothing waits and nothing is held, nothing here touches the input.
 
 #include "platform/piattaforma.h"
 
@@ -24,8 +35,13 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
+
+class AzioniAccessibiliInFila;
+class QWindow;
+class InputTrattenuto;
 
 class FilaDeiGestori : public QObject {
 public:
@@ -34,48 +50,82 @@ public:
     FilaDeiGestori(const FilaDeiGestori &) = delete;
     FilaDeiGestori &operator=(const FilaDeiGestori &) = delete;
 
-    // Runs `gestore`, a handler of the window `finestra`, now; or, while a
-    // handler waits, after it. Held, it is dropped if `finestra` is no longer
-    // shown when its turn comes; with no window it always runs.
+    // A window of the game: while the line holds, its input waits in it.
+    void registra_finestra(const QWidget *finestra);
+
+    // Runs `gestore`, a handler of the window `finestra`, now; or, while the
+    // line holds, in its turn. Held, it is dropped if `finestra` is no longer
+    // shown by then; with no window it always runs.
     void esegui(const QWidget *finestra, std::function<void()> gestore);
 
-    // While one lives, a handler waits on the machine: its sound, a box.
+    // Runs `gestore` now, as a running handler, whatever waits: for a handler
+    // that has to answer at once (KeyPress keeps or drops its key).
+    void esegui_subito(const std::function<void()> &gestore);
+
+    // Whether what comes now has to wait in the line: a handler waits, or
+    // what was held has yet to run.
+    bool trattiene() const;
+
+    // The window of the game that `oggetto` (a widget, or a window as Qt
+    // shows it) stands in; null for anything else: a box, a file dialog, a
+    // menu.
+    const QWidget *finestra_del_gioco(const QObject *oggetto) const;
+
+    // Puts `azione`, which acts on the window `finestra`, at the end of the
+    // line; dropped if `finestra` is no longer shown by its turn.
+    void accoda(const QWidget *finestra, std::function<void()> azione);
+
+    // While one lives, a handler waits on the machine: its sound, or a
+    // message box or file dialog.
     class Attesa {
     public:
-        explicit Attesa(FilaDeiGestori &fila);
+        enum class Tipo { Suono, Dialogo };
+        explicit Attesa(FilaDeiGestori &fila, Tipo tipo = Tipo::Suono);
         ~Attesa();
         Attesa(const Attesa &) = delete;
         Attesa &operator=(const Attesa &) = delete;
 
     private:
         FilaDeiGestori &m_fila;
+        Tipo m_tipo;
     };
 
 protected:
-    // The player's input for a window that is not shown goes nowhere.
     bool eventFilter(QObject *oggetto, QEvent *evento) override;
 
 private:
-    struct Trattenuto {
+    struct Voce {
         QPointer<const QWidget> finestra;
-        bool diUnaFinestra;
-        std::function<void()> gestore;
+        bool diUnaFinestra = false;
+        std::function<void()> azione;
+        // A held key, which a box or dialog opened meanwhile takes instead.
+        std::shared_ptr<InputTrattenuto> tasto;
     };
-    void avvia(const std::function<void()> &gestore);
-    // Runs what was held, while nothing runs and nothing waits.
-    void riprendi();
-    // The same, from the event loop: for a wait that no handler of the
-    // queue made (the start-up's sounds), nothing else would run it.
-    void chiedi_ripresa();
 
-    std::deque<Trattenuto> m_trattenuti;
+    void metti_in_fila(Voce voce);
+    void avvia(const std::function<void()> &azione);
+    // Runs what was held, in order, while nothing runs and nothing waits;
+    // always from the event loop, never inside the delivery of an event.
+    void riprendi();
+    void chiedi_ripresa();
+    // The input filter lives exactly while the line holds.
+    void aggiorna_filtro();
+    // The keys held so far go into `dialogo`, the box or dialog a handler
+    // waits on, which has just taken the focus.
+    void consegna_tasti(QWindow *dialogo);
+
+    std::deque<Voce> m_linea;
+    QList<QPointer<const QWidget>> m_finestre;
+    std::unique_ptr<AzioniAccessibiliInFila> m_accessibili;
     int m_attese = 0;
+    int m_dialoghi = 0;
     int m_inCorso = 0;
     bool m_ripresaChiesta = false;
+    bool m_filtroInstallato = false;
 };
 
 // Connects `segnale` of `controllo` to `gestore`, a handler of `finestra`,
-// through the queue. `gestore` is a member of the window, or a callable that
+// through the line. `gestore` is a member of the window, or a callable that
 // takes nothing; what the signal carries is not passed on.
 template<typename Controllo, typename Segnale, typename Finestra, typename Gestore>
 QMetaObject::Connection collega(FilaDeiGestori &fila, const Controllo *controllo, Segnale segnale, Finestra *finestra,

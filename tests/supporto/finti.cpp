@@ -36,6 +36,8 @@ piattaforma::Risposta DialoghiScriptati::messaggio(const QString &testo, piattaf
                                                    const QString &titolo)
 {
     messaggi.append({testo, titolo, pulsanti});
+    if (allaComparsa)
+        allaComparsa(messaggi.constLast());
     if (pulsanti == piattaforma::Pulsanti::Ok)
         return piattaforma::Risposta::Ok;
     if (risposte.empty()) {

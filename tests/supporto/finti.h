@@ -66,6 +66,9 @@ public:
 
     QList<MessaggioMostrato> messaggi;
     QList<DialogoFileMostrato> dialoghiFile;
+    // Runs while each box is up (a box waits for the player's answer), to
+    // act or look meanwhile.
+    std::function<void(const MessaggioMostrato &)> allaComparsa;
     void azzera();
 };
 
