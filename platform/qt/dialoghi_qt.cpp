@@ -1,12 +1,48 @@
 #include "dialoghi_qt.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QWindow>
 
 namespace {
+
+// Enter in the file name box opens what was typed, also while the box's list
+// of suggestions shows: a name typed at full speed, or ahead of the dialog,
+// is read in one go, and the list may come up before its Enter is read,
+// which would then only close the list. A suggestion picked with the arrow
+// keys is taken as ever.
+class InvioApreIlNome : public QObject {
+public:
+    InvioApreIlNome(QLineEdit *nome, QAbstractItemView *suggerimenti)
+        : QObject(suggerimenti), m_nome(nome), m_suggerimenti(suggerimenti)
+    {
+        m_suggerimenti->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        auto *tasto = static_cast<QKeyEvent *>(evento);
+        if ((tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter)
+            || m_suggerimenti->currentIndex().isValid())
+            return false;
+        m_suggerimenti->hide();
+        QCoreApplication::sendEvent(m_nome, tasto);
+        return true;
+    }
+
+private:
+    QLineEdit *m_nome;
+    QAbstractItemView *m_suggerimenti;
+};
 
 // Shows `dialogo` modal and runs it to its answer. Until the window manager
 // has given it the focus, the player's clicks and keys stay with the X
@@ -59,6 +95,9 @@ std::optional<QString> DialoghiQt::scegliFile(piattaforma::TipoDialogoFile tipo,
     }
     if (!nomeFile.isEmpty())
         dialogo.selectFile(nomeFile);
+    auto *nome = dialogo.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (nome != nullptr && nome->completer() != nullptr && nome->completer()->popup() != nullptr)
+        new InvioApreIlNome(nome, nome->completer()->popup());
     if (esegui_modale(dialogo) != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return std::nullopt;
     return dialogo.selectedFiles().constFirst();
