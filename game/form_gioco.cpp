@@ -314,7 +314,10 @@ void Form_gioco::crea_menu()
     mnu_cmd_spirito = cmd_option->addAction(QStringLiteral("Suoni Spiritosi"));
     mnu_cmd_spirito->setObjectName(QStringLiteral("mnu_cmd_spirito"));
 
-    mnu_about = menuBar()->addMenu(QStringLiteral("?"));
+    // "?" opens nothing and runs nothing: an entry of the bar itself, not a
+    // menu. An empty menu would open with nothing in it and take the
+    // player's next click to close it.
+    mnu_about = menuBar()->addAction(QStringLiteral("?"));
     mnu_about->setObjectName(QStringLiteral("mnu_about"));
 }
 

@@ -129,7 +129,7 @@ public:
     QMenu *cmd_option = nullptr;
     QAction *mnu_cmd_suoni = nullptr;
     QAction *mnu_cmd_spirito = nullptr;
-    QMenu *mnu_about = nullptr;
+    QAction *mnu_about = nullptr;
 
     // The last draw: (wheel 0..9, position 0..4); row 10 and column 5 stay 0.
     std::array<std::array<std::int16_t, 6>, 11> estrazione{};

@@ -250,7 +250,8 @@ private slots:
             QCOMPARE(barra->tabText(i), captions.at(i));
             QCOMPARE(barra->tabToolTip(i), suggerimenti.at(i));
         }
-        QVERIFY(form->mnu_about->actions().isEmpty());
+        // "?" opens no menu.
+        QCOMPARE(form->mnu_about->menu(), nullptr);
         QCOMPARE(form->lst_esistenti->selectionMode(), QAbstractItemView::ExtendedSelection);
         QCOMPARE(form->lst_dagioca->selectionMode(), QAbstractItemView::ExtendedSelection);
     }

@@ -109,6 +109,22 @@ QList<Caso> casi_dei_tasti()
          "1000000000",
          meno_uno(0),
          {}},
+        // Nor do they delete: Backspace with them would take back the
+        // digit, or with Control the word, in a plain line edit; Delete
+        // with the caret before the digit.
+        {"Alt+Backspace non cancella", {"N0:5", "N0:<END><ALTBS>"}, "5" + VUOTE, "1100000000", "5," + meno_uno(1), {}},
+        {"Ctrl+Alt+Backspace non cancella la parola",
+         {"N0:12", "N0:<END><CTRLALTBS>"},
+         "12" + VUOTE,
+         "1100000000",
+         "12," + meno_uno(1),
+         {}},
+        {"Super+Backspace, Alt+Maiusc+Backspace, Alt+Canc e Super+Canc non cancellano",
+         {"N0:5", "N0:<END><SUPERBS><ALTMAIUSCBS><HOME><ALTDEL><SUPERDEL>"},
+         "5" + VUOTE,
+         "1100000000",
+         "5," + meno_uno(1),
+         {}},
         // AltGr gives a character of the keyboard's layout: a KeyPress, refused.
         {"AltGr+e, un carattere: rifiutato", {"N0:\u20AC"}, VUOTE, "1000000000", meno_uno(0), {"cifre"}},
         // Ctrl+Backspace is character 127, not Backspace: no word is deleted.
@@ -456,6 +472,12 @@ private slots:
         // No KeyPress with Alt or the Super key held, and nothing typed.
         QTest::newRow("Alt, Super e Ctrl+Alt") << "1<ALTUNO><ALTA><SUPERB><CTRLALTUNO>2"
                                                << "12" << 0;
+        // Nor does such a key delete anything.
+        QTest::newRow("Alt+Backspace e Ctrl+Alt+Backspace") << "12<ALTBS><CTRLALTBS>3"
+                                                            << "123" << 0;
+        QTest::newRow("Super+Backspace, Alt+Maiusc+Backspace, Alt+Canc e Super+Canc")
+            << "12<SUPERBS><ALTMAIUSCBS><HOME><ALTDEL><SUPERDEL><END>3"
+            << "123" << 0;
         QTest::newRow("AltGr+e") << "1\u20AC2"
                                  << "12" << 1;
     }

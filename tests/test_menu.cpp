@@ -1,5 +1,5 @@
 // The menus of the main window: the two sound options with their captions,
-// File > "Esci", the exit area and the closing of the window.
+// File > "Esci", "?", the exit area and the closing of the window.
 
 #include "game/form_gioco.h"
 #include "platform/percorsi_suoni.h"
@@ -10,7 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 
 namespace {
@@ -58,6 +61,13 @@ struct Gioco {
         }
     }
 };
+
+// A click at `punto` of `w`, given to the window as the player's click
+// comes: a menu left open takes it.
+void clicNellaFinestra(Form_gioco &form, QWidget *w, QPoint punto)
+{
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, w->mapTo(&form, punto));
+}
 
 } // namespace
 
@@ -206,16 +216,42 @@ private slots:
         QCOMPARE(g.udito(), QStringList());
     }
 
-    // The "?" menu holds nothing, and choosing it does nothing.
+    // "?" is chosen in the menu bar, by a click or by the keyboard (Alt,
+    // Left round from "File" to "?", Return): it opens nothing, plays
+    // nothing and changes nothing, so the player's next click acts at once.
+    void punto_interrogativo_data()
+    {
+        QTest::addColumn<bool>("tastiera");
+        QTest::newRow("clicked") << false;
+        QTest::newRow("chosen by the keyboard") << true;
+    }
     void punto_interrogativo()
     {
+        QFETCH(bool, tastiera);
         Gioco g;
-        QVERIFY(g.form.mnu_about->actions().isEmpty());
-        g.form.mnu_about->menuAction()->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&g.form));
+        QMenuBar *barra = g.form.menuBar();
+        if (tastiera) {
+            QTest::keyClick(&g.form, Qt::Key_Alt);
+            QCOMPARE(barra->activeAction(), g.form.mnu_file->menuAction());
+            QTest::keyClick(barra, Qt::Key_Left);
+            QCOMPARE(barra->activeAction(), g.form.mnu_about);
+            QTest::keyClick(barra, Qt::Key_Return);
+        } else {
+            clicNellaFinestra(g.form, barra, barra->actionGeometry(g.form.mnu_about).center());
+        }
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QCOMPARE(g.udito(), QStringList());
         QCOMPARE(g.finta.fine.chiamate, 0);
+        QVERIFY(g.finta.dialoghi.messaggi.isEmpty());
         QCOMPARE(g.form.mnu_cmd_suoni->text(), QStringLiteral("Disabilita i suoni"));
         QCOMPARE(g.form.mnu_cmd_spirito->text(), QStringLiteral("Suoni Spiritosi"));
+
+        QTabBar *schede = g.form.TabStrip1->barra();
+        clicNellaFinestra(g.form, schede, schede->tabRect(3).center());
+        QCOMPARE(g.form.TabStrip1->SelectedItem(), 4);
+        QVERIFY(g.form.frmLotto[3]->isVisible());
+        QCOMPARE(g.udito(), QStringList{QStringLiteral("regolamento\\inizio_regolamento.wav")});
     }
 };
 

@@ -148,6 +148,32 @@ void EtichettaCliccabile::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
+namespace {
+
+// With Alt the toolkit took the key for the menus, with the Super key the
+// desktop took it: it never reached the box.
+bool con_alt_o_super(const QKeyEvent &tasto)
+{
+    return (tasto.modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+bool sposta_il_cursore(const QKeyEvent &tasto)
+{
+    switch (tasto.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
 std::optional<int> codice_del_carattere(const QKeyEvent &tasto)
 {
     constexpr int BACKSPACE = 8;
@@ -155,9 +181,7 @@ std::optional<int> codice_del_carattere(const QKeyEvent &tasto)
     constexpr int INVIO = 13;
     constexpr int CANCELLA = 127;
     const Qt::KeyboardModifiers modificatori = tasto.modifiers();
-    // With Alt the toolkit took the key for the menus, with the Super key
-    // the desktop took it: no character reached the box.
-    if (modificatori & (Qt::AltModifier | Qt::MetaModifier))
+    if (con_alt_o_super(tasto))
         return std::nullopt;
     switch (tasto.key()) {
     case Qt::Key_Backspace: return (modificatori & Qt::ControlModifier) ? CANCELLA : BACKSPACE;
@@ -197,8 +221,16 @@ void CasellaDiTesto::keyPressEvent(QKeyEvent *evento)
 {
     const std::optional<int> codice = codice_del_carattere(*evento);
     if (!codice) {
+        if (con_alt_o_super(*evento)) {
+            // The menus' key or the desktop's, not the box's: it deletes
+            // nothing either, where Qt's own editing would take
+            // Alt+Backspace for Backspace. Only the caret may move.
+            if (sposta_il_cursore(*evento))
+                QLineEdit::keyPressEvent(evento);
+            return;
+        }
         // No KeyPress, so nothing may be typed: Delete and the keys that
-        // move the caret carry no text to insert, Alt+1 or Super+b do.
+        // move the caret carry no text to insert, Ctrl+1 does.
         const QString testo = evento->text();
         if (evento->matches(QKeySequence::Paste)
             || (!testo.isEmpty() && testo.at(0).category() != QChar::Other_Control))

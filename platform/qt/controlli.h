@@ -95,10 +95,11 @@ std::optional<int> codice_del_carattere(const QKeyEvent &tasto);
 // with its character code, which the handler may set to 0 to drop the key;
 // KeyUp at every key release; Click when the player clicks the enabled box;
 // Change is Qt's textChanged. Text gets in only through the keys KeyPress
-// lets pass: a key that raises none types nothing (it may still delete or
-// move the caret), and whatever would put text in any other way is dropped:
-// pasting by key or by the middle button, a drop, an input method. The box
-// has no context menu. The title box, where anything may be typed or
+// lets pass: a key that raises none types nothing (Delete still deletes and
+// the caret keys still move the caret, but with Alt or the Super key held a
+// key deletes nothing either), and whatever would put text in any other way
+// is dropped: pasting by key or by the middle button, a drop, an input
+// method. The box has no context menu. The title box, where anything may be typed or
 // pasted, is a plain line edit instead.
 class CasellaDiTesto : public QLineEdit {
     Q_OBJECT

@@ -11,7 +11,8 @@
 #   - Shift+Insert and the middle button paste nothing into a number or a
 #     stake box, while the same keys and button paste into the title box;
 #   - keys with Alt or the Super key held raise no KeyPress: no notice, and
-#     nothing of them gets into a number or a stake box, not even a digit;
+#     nothing of them gets into a number or a stake box, not even a digit,
+#     and Backspace or Delete held with them deletes nothing;
 #   - AltGr with a letter is a character of the keyboard's layout (the X
 #     server runs the Italian one, "€" on AltGr+E): refused with the notice,
 #     and nothing into the box.
@@ -137,20 +138,28 @@ xdotool("type", "--delay", 80, "9")
 aspetta("\"9\" did not go into the second box", lambda: testo(numeri[1]) == "9")
 scrivi(puntata, "3")
 aspetta("\"3\" did not go into the stake box", lambda: testo(puntata) == "3")
+# Nor does such a key delete: Backspace with the caret after the digit,
+# Delete with the caret before it (End and Home move the caret, and raise no
+# KeyPress either).
+TASTI = [("alt+1",), ("alt+a",), ("super+b",), ("End", "alt+BackSpace"), ("End", "ctrl+alt+BackSpace"),
+         ("End", "alt+shift+BackSpace"), ("End", "super+BackSpace"), ("Home", "alt+Delete"), ("Home", "super+Delete")]
 for casella, tenuto in ((numeri[1], "9"), (puntata, "3")):
     clic(casella)
-    for tasto in ("alt+1", "alt+a", "super+b"):
-        xdotool("key", tasto)
-        nessun_avviso("%s in \"%s\"" % (tasto, casella.name))
+    for tasti in TASTI:
+        xdotool("key", *tasti)
+        nessun_avviso("%s in \"%s\"" % (" ".join(tasti), casella.name))
         if testo(casella) != tenuto:
-            fallisci("%s turned \"%s\" into \"%s\" in \"%s\"" % (tasto, tenuto, testo(casella), casella.name))
+            fallisci("%s turned \"%s\" into \"%s\" in \"%s\""
+                     % (" ".join(tasti), tenuto, testo(casella), casella.name))
     # Leaving the box keeps it as it was.
     xdotool("key", "Tab")
     nessun_avviso("Tab out of \"%s\"" % casella.name)
     if testo(casella) != tenuto:
-        fallisci("after Alt+1, Alt+A, Super+B and Tab, \"%s\" holds \"%s\", not \"%s\""
+        fallisci("after the keys with Alt or Super and Tab, \"%s\" holds \"%s\", not \"%s\""
                  % (casella.name, testo(casella), tenuto))
 print("Alt+1, Alt+A, Super+B: no notice, nothing into a number or a stake box", flush=True)
+print("Alt, Ctrl+Alt, Alt+Shift or Super with Backspace, Alt or Super with Delete: no notice, nothing deleted",
+      flush=True)
 
 # AltGr is the key a player's keyboard sends as keycode 108, ISO_Level3_Shift
 # in the Italian layout: with E it types "€", a character like any other.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program on an X server, with real clicks and keys into the ticket
 # editor's number and stake boxes (see ingresso.py): closed boxes, a refused
-# Ctrl+Backspace, pasting refused, keys with Alt, Super or AltGr held.
+# Ctrl+Backspace, pasting refused, keys with Alt, Super or AltGr held
+# (Backspace and Delete among them).
 #
 #   ingresso.sh PROGRAM
 source "$(dirname "$0")/accessibilita.sh"
@@ -17,6 +18,6 @@ avvia_bus_accessibilita "$LAVORO" || fallisci "the accessibility bus did not sta
 avvia_gioco "$PROGRAMMA" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 attendi_finestra 20
 
-timeout 150 /usr/bin/python3 "$(dirname "$0")/ingresso.py" "$LAVORO/prova.slott" \
+timeout 280 /usr/bin/python3 "$(dirname "$0")/ingresso.py" "$LAVORO/prova.slott" \
     || fallisci "the editor's boxes did not take the input as expected"
 gioco_attivo || fallisci "the program ended by itself"

@@ -32,6 +32,12 @@ void premi(QWidget *w, const QString &tasti)
         {"ALTA", {Qt::Key_A, Qt::AltModifier}},
         {"SUPERB", {Qt::Key_B, Qt::MetaModifier}},
         {"CTRLALTUNO", {Qt::Key_1, Qt::ControlModifier | Qt::AltModifier}},
+        {"ALTBS", {Qt::Key_Backspace, Qt::AltModifier}},
+        {"CTRLALTBS", {Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier}},
+        {"ALTMAIUSCBS", {Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier}},
+        {"SUPERBS", {Qt::Key_Backspace, Qt::MetaModifier}},
+        {"ALTDEL", {Qt::Key_Delete, Qt::AltModifier}},
+        {"SUPERDEL", {Qt::Key_Delete, Qt::MetaModifier}},
     };
     static const QRegularExpression pezzi(QStringLiteral("<([A-Z]+)>|(.)"));
     auto it = pezzi.globalMatch(tasti);
