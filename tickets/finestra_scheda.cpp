@@ -27,7 +27,7 @@ void FinestraScheda::Show()
 
 void FinestraScheda::colloca(double left, double top)
 {
-    move(twips_in_pixel(left), twips_in_pixel(top));
+    colloca_finestra(this, left, top);
 }
 
 void FinestraScheda::colloca_presso_le_schede()

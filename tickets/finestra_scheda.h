@@ -23,7 +23,8 @@ class FinestraScheda : public SuperficieConSfondo {
 public:
     // Shows the window modeless; its activation follows.
     void Show();
-    // Places the window on the screen, left and top in twips.
+    // Places the window's frame on the screen, its top-left corner at left,
+    // top in twips.
     void colloca(double left, double top);
 
     // Run at every activation: each Show, and each return to the window

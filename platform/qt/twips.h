@@ -12,3 +12,6 @@ double pixel_in_twips(int pixel);
 void posiziona(QWidget *w, double left, double top, double width, double height);
 // Moves a widget's top-left corner, in twips.
 void sposta(QWidget *w, double left, double top);
+// Places a window's frame (title bar and borders included) with its
+// top-left corner at left, top on the screen, in twips.
+void colloca_finestra(QWidget *finestra, double left, double top);
