@@ -660,16 +660,23 @@ private slots:
         QCOMPARE(titoli_della_lista(b.form.lst_esistenti), QStringList({C.titolo, A.titolo, C.titolo, B.titolo}));
         QCOMPARE(modulo.scheda_in_modifica, 0);
 
-        // As a new ticket of this set, its title is tested like any other.
-        Banco c;
-        carica(c, {A, B});
-        modifica(c, 1);
-        c.carica(altro);
-        c.editor().txt_titolo->clear();
-        agisci(c.editor(), QStringLiteral("T:Gamma"));
-        c.azzera();
-        agisci(c.editor(), QStringLiteral("V"));
-        QCOMPARE(c.suonati(), QStringList({"click.wav", "lotto_titolo_esistente.wav"}));
+        // As a new ticket of this set, its title is tested like any other,
+        // also when the player left it as it was.
+        for (const QString &titolo : {QStringLiteral("Gamma"), QString()}) {
+            Banco c;
+            carica(c, {A, B});
+            modifica(c, 1);
+            scriviInsieme(altro, {C, B});
+            c.carica(altro);
+            if (!titolo.isEmpty()) {
+                c.editor().txt_titolo->clear();
+                agisci(c.editor(), QStringLiteral("T:") + titolo);
+            }
+            c.azzera();
+            agisci(c.editor(), QStringLiteral("V"));
+            QCOMPARE(c.suonati(), QStringList({"click.wav", "lotto_titolo_esistente.wav"}));
+            QCOMPARE(contenutoFile(altro), codificaTutti({C, B}));
+        }
     }
 
     // With no set open there is no record to look for: "Modifica" refuses
