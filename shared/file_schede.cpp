@@ -464,15 +464,15 @@ int aggiungi(const QString &percorso)
     return n;
 }
 
-Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regola, bool svuotaTitolo)
-{
-    const FileAperto file(percorso);
-    const int quanti = record_interi(file.lunghezza());
+namespace {
 
-    // Only titles are decoded while scanning; the whole record is decoded
-    // once, for the record the buffer ends up holding: the match, or the last.
-    std::array<char, DIMENSIONE> ultimoLetto{};
-    const int trovato = scorri_record(file, quanti, [&](const char *dati, int n) {
+// The first of the whole records 1..`quanti` whose title matches under the
+// rule, or 0. Only titles are decoded while scanning; `ultimoLetto` gets the
+// bytes of the record the buffer would end up holding: the match, or the last.
+int cerca_titolo(const FileAperto &file, int quanti, const QString &titolo, Regola regola,
+                 std::array<char, DIMENSIONE> &ultimoLetto)
+{
+    return scorri_record(file, quanti, [&](const char *dati, int n) {
         const TitoloDelRecord letto(QByteArrayView(dati, DIMENSIONE));
         const QStringView titoloRecord = letto.vista();
         const bool corrisponde = regola == Regola::Rifilata ? titolo_rifilato(titolo, titoloRecord)
@@ -481,7 +481,17 @@ Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regol
             std::memcpy(ultimoLetto.data(), dati, DIMENSIONE);
         return corrisponde;
     });
+}
 
+} // namespace
+
+Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regola, bool svuotaTitolo)
+{
+    const FileAperto file(percorso);
+    const int quanti = record_interi(file.lunghezza());
+
+    std::array<char, DIMENSIONE> ultimoLetto{};
+    const int trovato = cerca_titolo(file, quanti, titolo, regola, ultimoLetto);
     if (quanti > 0) {
         if (svuotaTitolo)
             svuota_titolo();
@@ -492,23 +502,32 @@ Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regol
     return {quanti + 1, false, {}};
 }
 
-int riscrivi_o_aggiungi(const QString &percorso, int n, QByteArrayView letto)
+Cambiata salva_cambiata(const QString &percorso, QByteArrayView letto, const QString &titolo)
 {
-    verifica_numero(percorso, n, ErroreFile::Operazione::Scrittura);
     FileAperto file(percorso);
     const qint64 lunghezza = file.lunghezza();
-    const int interi = record_interi(lunghezza);
-    bool invariato = false;
-    if (letto.isEmpty()) {
-        invariato = interi == n - 1;
-    } else if (n <= interi) {
-        std::array<char, DIMENSIONE> ora{};
-        file.leggi(qint64(n - 1) * DIMENSIONE, ora.data(), DIMENSIONE);
-        invariato = QByteArrayView(ora.data(), DIMENSIONE) == letto;
+    const int quanti = record_interi(lunghezza);
+
+    // Where several records hold them, the first takes the change: every
+    // search finds the first, and a change written into a later copy could
+    // never be seen.
+    const int dove = letto.isEmpty() ? 0 : scorri_record(file, quanti, [&](const char *dati, int) {
+        return QByteArrayView(dati, DIMENSIONE) == letto;
+    });
+    if (dove > 0) {
+        scrivi_in(file, dove);
+        return {Cambiata::Esito::Riscritta, dove};
     }
-    const int dove = invariato ? n : posizione_di_aggiunta(lunghezza);
-    scrivi_in(file, dove);
-    return dove;
+
+    std::array<char, DIMENSIONE> ultimoLetto{};
+    const int conTitolo = cerca_titolo(file, quanti, titolo, Regola::Rifilata, ultimoLetto);
+    if (conTitolo > 0) {
+        modulo.scheda = decodifica_da(ultimoLetto.data());
+        return {Cambiata::Esito::TitoloEsistente, conTitolo};
+    }
+    const int n = posizione_di_aggiunta(lunghezza);
+    scrivi_in(file, n);
+    return {Cambiata::Esito::Aggiunta, n};
 }
 
 void elimina(const QString &percorso)

@@ -127,15 +127,20 @@ struct Ricerca {
 };
 Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regola, bool svuotaTitolo = false);
 
-// The write of a changed ticket, whose record n held the 126 bytes `letto`
-// when the change began (empty: no whole record n then, n being one past the
-// last). The record buffer is written as record n only while the file still
-// holds exactly those bytes there (for empty `letto`: while its last whole
-// record is still n - 1); otherwise another program has changed the set
-// meanwhile, and the buffer is appended as a new ticket is, leaving every
-// record where it is. The test and the write are made under one opening.
-// Returns the number of the record written.
-int riscrivi_o_aggiungi(const QString &percorso, int n, QByteArrayView letto);
+// The write of a changed ticket whose record held the 126 bytes `letto` when
+// the change began (empty: no record carried it then). The record buffer is
+// written over the first record that still holds exactly those bytes, where
+// another program may have moved it meanwhile. When none holds them, the
+// ticket as it was read is gone, and the buffer is saved as a new ticket is:
+// refused, with nothing written, when a record carries `titolo` under the
+// trimmed rule (the buffer then holds that record), appended otherwise. The
+// search and the write are made under one opening of the file.
+struct Cambiata {
+    enum class Esito { Riscritta, Aggiunta, TitoloEsistente };
+    Esito esito = Esito::Riscritta;
+    int record = 0; // the record written, or the one that carries the title
+};
+Cambiata salva_cambiata(const QString &percorso, QByteArrayView letto, const QString &titolo);
 
 // Deletes the set file from disk. A file that is already gone is no error.
 void elimina(const QString &percorso);

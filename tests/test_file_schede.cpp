@@ -517,61 +517,144 @@ private slots:
                  codificaTutti({scheda("A", 1), scheda("B cambiata", 22), scheda("C", 3), scheda("D", 4)}));
     }
 
-    void riscrittura_o_aggiunta_data()
+    void cambiata_data()
     {
+        using Esito = file_schede::Cambiata::Esito;
         QTest::addColumn<QByteArray>("prima"); // the set when the change began
-        QTest::addColumn<QString>("titolo");   // the ticket changed, found in it
+        QTest::addColumn<QString>("cercato");  // the title "Modifica" searched in it
         QTest::addColumn<QByteArray>("dopo");  // the set as another program left it
-        QTest::addColumn<int>("record");       // where the changed ticket goes
+        QTest::addColumn<QString>("digitato"); // the title the change is saved under
+        QTest::addColumn<Esito>("esito");
+        QTest::addColumn<int>("record"); // the record written, or the one that carries the title
         const tipo_scheda a = scheda("A", 1), b = scheda("B", 2), c = scheda("C", 3);
+        const tipo_scheda bCambiata = scheda("B", 5);
         const QByteArray abc = codificaTutti({a, b, c});
         // B with a reserved element set: decoded and encoded again it is plain B.
         QByteArray bRiservato = codificaTutti({b});
         bRiservato[78 + 5 * 8] = 1;
         const QByteArray aRiservatoC = codificaTutti({a}) + bRiservato + codificaTutti({c});
 
-        QTest::newRow("nessuno tocca: al suo posto") << abc << "B" << abc << 2;
+        // A record still holds the bytes read: the change goes there.
+        QTest::newRow("nessuno tocca: al suo posto") << abc << "B" << abc << "B" << Esito::Riscritta << 2;
+        QTest::newRow("nessuno tocca, titolo nuovo: al suo posto")
+            << abc << "B" << abc << "Nuova" << Esito::Riscritta << 2;
         QTest::newRow("un altro record cambiato: al suo posto")
-            << abc << "B" << codificaTutti({scheda("A", 9), b, c}) << 2;
-        QTest::newRow("riservato letto e non toccato: al suo posto") << aRiservatoC << "B" << aRiservatoC << 2;
-        QTest::newRow("record scambiati: in coda") << abc << "B" << codificaTutti({b, a, c}) << 4;
-        QTest::newRow("il record cambiato: in coda") << abc << "B" << codificaTutti({a, scheda("B", 5), c}) << 4;
-        QTest::newRow("un riservato cambiato: in coda") << abc << "B" << aRiservatoC << 4;
-        QTest::newRow("accorciato prima del record: in coda") << abc << "C" << codificaTutti({a}) << 2;
-        QTest::newRow("svuotato: il primo") << abc << "B" << QByteArray() << 1;
-        // Not found: the number is the one past the last record.
-        QTest::newRow("non trovato, file fermo: al posto 4") << abc << "Z" << abc << 4;
-        // There the write replaces a tail that an append would go beyond.
-        QTest::newRow("non trovato, coda di 100 byte ferma: al posto 4")
-            << abc + QByteArray(100, 'x') << "Z" << abc + QByteArray(100, 'x') << 4;
-        QTest::newRow("non trovato, un record aggiunto: in coda") << abc << "Z" << abc + codificaTutti({a}) << 5;
-        QTest::newRow("non trovato, accorciato: in coda") << abc << "Z" << codificaTutti({a, b}) << 3;
+            << abc << "B" << codificaTutti({scheda("A", 9), b, c}) << "B" << Esito::Riscritta << 2;
+        QTest::newRow("riservato letto e non toccato: al suo posto")
+            << aRiservatoC << "B" << aRiservatoC << "B" << Esito::Riscritta << 2;
+        QTest::newRow("record scambiati: dove è andato")
+            << abc << "B" << codificaTutti({b, a, c}) << "B" << Esito::Riscritta << 1;
+        QTest::newRow("spostato in fondo: dove è andato")
+            << abc << "B" << codificaTutti({a, c, b}) << "B" << Esito::Riscritta << 3;
+        QTest::newRow("una copia davanti: la prima")
+            << abc << "B" << codificaTutti({b, a, b, c}) << "B" << Esito::Riscritta << 1;
+        QTest::newRow("una copia dietro: la prima")
+            << abc << "B" << codificaTutti({a, b, c, b}) << "B" << Esito::Riscritta << 2;
+        // None does: saved as a new ticket, under the trimmed title rule.
+        QTest::newRow("il record cambiato: titolo esistente")
+            << abc << "B" << codificaTutti({a, bCambiata, c}) << "B" << Esito::TitoloEsistente << 2;
+        QTest::newRow("un riservato cambiato: titolo esistente")
+            << abc << "B" << aRiservatoC << "B" << Esito::TitoloEsistente << 2;
+        QTest::newRow("cambiato e spostato, blank attorno: titolo esistente")
+            << abc << "B" << codificaTutti({a, c, bCambiata}) << "  B " << Esito::TitoloEsistente << 3;
+        QTest::newRow("cambiato, il titolo di un altro: titolo esistente")
+            << abc << "B" << codificaTutti({a, bCambiata, c}) << "C" << Esito::TitoloEsistente << 3;
+        QTest::newRow("cambiato, titolo nuovo: in coda")
+            << abc << "B" << codificaTutti({a, bCambiata, c}) << "Nuova" << Esito::Aggiunta << 4;
+        QTest::newRow("cambiato, maiuscole diverse: in coda")
+            << abc << "B" << codificaTutti({a, bCambiata, c}) << "b" << Esito::Aggiunta << 4;
+        QTest::newRow("accorciato prima del record: in coda")
+            << abc << "C" << codificaTutti({a}) << "C" << Esito::Aggiunta << 2;
+        QTest::newRow("svuotato: il primo") << abc << "B" << QByteArray() << "B" << Esito::Aggiunta << 1;
+        // "Modifica" found nothing: a new ticket's save from the start.
+        QTest::newRow("non trovato, file fermo: in coda") << abc << "Z" << abc << "Z" << Esito::Aggiunta << 4;
+        QTest::newRow("non trovato, coda di 100 byte ferma: oltre la coda")
+            << abc + QByteArray(100, 'x') << "Z" << abc + QByteArray(100, 'x') << "Z" << Esito::Aggiunta << 5;
+        QTest::newRow("non trovato, un record aggiunto: in coda")
+            << abc << "Z" << abc + codificaTutti({a}) << "Z" << Esito::Aggiunta << 5;
+        QTest::newRow("non trovato, poi aggiunto da altri: titolo esistente")
+            << abc << "Z" << abc + codificaTutti({scheda("Z", 8)}) << "Z" << Esito::TitoloEsistente << 4;
     }
 
-    // The write of a changed ticket: in place only while the set holds, byte
-    // for byte, what the search read there; otherwise appended, and every
-    // byte another program left stays as it left it.
-    void riscrittura_o_aggiunta()
+    // The write of a changed ticket: over the first record that holds, byte
+    // for byte, what the search read, wherever another program moved it;
+    // where none does, a new ticket's save: refused when a record carries
+    // the title, the file left as it was and that record in the buffer;
+    // appended otherwise. Every byte another program left stays as it was.
+    void cambiata()
     {
+        using Esito = file_schede::Cambiata::Esito;
         QFETCH(QByteArray, prima);
-        QFETCH(QString, titolo);
+        QFETCH(QString, cercato);
         QFETCH(QByteArray, dopo);
+        QFETCH(QString, digitato);
+        QFETCH(Esito, esito);
         QFETCH(int, record);
         const QString p = percorso(QStringLiteral("cambiata.slott"));
         scriviFile(p, prima);
-        const file_schede::Ricerca r = file_schede::trova_primo(p, titolo, Regola::Rifilata);
+        const file_schede::Ricerca r = file_schede::trova_primo(p, cercato, Regola::Rifilata);
         scriviFile(p, dopo);
 
-        const tipo_scheda nuova = scheda(QStringLiteral("Nuova"), 77);
+        const tipo_scheda nuova = scheda(digitato, 77);
         modulo.scheda = nuova;
         modulo.scheda.puntata[5] = Importo::daIntero(5); // never written
-        QCOMPARE(file_schede::riscrivi_o_aggiungi(p, r.record, r.letto), record);
+        const file_schede::Cambiata fatto = file_schede::salva_cambiata(p, r.letto, digitato);
+        QCOMPARE(fatto.esito, esito);
+        QCOMPARE(fatto.record, record);
 
         const qsizetype offset = qsizetype(record - 1) * 126;
-        QVERIFY(dopo.size() >= offset);
-        QCOMPARE(contenutoFile(p).toHex(' '),
-                 (dopo.left(offset) + codificaTutti({nuova}) + dopo.mid(offset + 126)).toHex(' '));
+        if (esito == Esito::TitoloEsistente) {
+            QCOMPARE(contenutoFile(p).toHex(' '), dopo.toHex(' '));
+            QVERIFY(uguali(modulo.scheda, file_schede::decodifica(dopo.mid(offset, 126))));
+            return;
+        }
+        // Past a partial tail, the bytes up to the record read as 0.
+        QByteArray davanti = dopo.left(offset);
+        davanti.append(offset - davanti.size(), '\0');
+        QCOMPARE(contenutoFile(p).toHex(' '), (davanti + codificaTutti({nuova}) + dopo.mid(offset + 126)).toHex(' '));
         QVERIFY(uguali(modulo.scheda, nuova));
+    }
+
+    void cambiata_oltre_una_coda_data()
+    {
+        QTest::addColumn<int>("interi"); // whole records the other program left
+        QTest::addColumn<int>("coda");   // then a partial record of this many bytes
+        QTest::addColumn<int>("record");
+        QTest::newRow("62 byte dopo un record: sostituiti") << 1 << 62 << 2;
+        QTest::newRow("63 byte soli: 1,5 va al pari 2, oltre") << 0 << 63 << 2;
+        QTest::newRow("63 byte dopo un record: 2,5 va al pari 2, sostituiti") << 1 << 63 << 2;
+        QTest::newRow("63 byte dopo due record: 3,5 va al pari 4, oltre") << 2 << 63 << 4;
+        QTest::newRow("64 byte dopo un record: oltre") << 1 << 64 << 3;
+    }
+
+    // A changed ticket that no record holds any more, or that "Modifica" did
+    // not find, goes where a new ticket goes: length / 126 + 1, rounded
+    // halves to even. A partial tail that the position passes stays byte for
+    // byte, and the bytes between it and the record read as 0.
+    void cambiata_oltre_una_coda()
+    {
+        QFETCH(int, interi);
+        QFETCH(int, coda);
+        QFETCH(int, record);
+        const QList<tipo_scheda> rimasti = QList<tipo_scheda>{scheda("A", 1), scheda("C", 3)}.first(interi);
+        QByteArray dopo = codificaTutti(rimasti);
+        for (int i = 0; i < coda; ++i)
+            dopo.append(char('a' + i % 26));
+        const QString p = percorso(QStringLiteral("coda.slott"));
+        for (const QString &cercato : {QStringLiteral("B"), QStringLiteral("Z")}) {
+            scriviFile(p, codificaTutti({scheda("A", 1), scheda("B", 2), scheda("C", 3)}));
+            const file_schede::Ricerca r = file_schede::trova_primo(p, cercato, Regola::Rifilata);
+            scriviFile(p, dopo);
+
+            modulo.scheda = scheda("B", 22);
+            const file_schede::Cambiata fatto = file_schede::salva_cambiata(p, r.letto, QStringLiteral("B"));
+            QCOMPARE(fatto.esito, file_schede::Cambiata::Esito::Aggiunta);
+            QCOMPARE(fatto.record, record);
+            const qsizetype offset = qsizetype(record - 1) * 126;
+            QByteArray atteso = dopo.left(offset);
+            atteso.append(offset - atteso.size(), '\0');
+            QCOMPARE(contenutoFile(p).toHex(' '), (atteso + codificaTutti({scheda("B", 22)})).toHex(' '));
+        }
     }
 
     // --- Finding a title ---------------------------------------------------------
@@ -710,12 +793,9 @@ private slots:
         QTest::newRow("riscrittura su disco pieno")
             << "scrivi_record" << QStringLiteral("/dev/full") << ENOSPC
             << QStringLiteral("Impossibile scrivere il file \"%1\": Spazio esaurito sul dispositivo");
-        QTest::newRow("riscrittura o aggiunta su disco pieno")
-            << "riscrivi_o_aggiungi 1" << QStringLiteral("/dev/full") << ENOSPC
+        QTest::newRow("schedina cambiata su disco pieno")
+            << "salva_cambiata" << QStringLiteral("/dev/full") << ENOSPC
             << QStringLiteral("Impossibile scrivere il file \"%1\": Spazio esaurito sul dispositivo");
-        QTest::newRow("riscrittura o aggiunta del record 0")
-            << "riscrivi_o_aggiungi 0" << QStringLiteral("due.slott") << 0
-            << QStringLiteral("Impossibile scrivere il file \"%1\": Numero di record non valido: 0");
         QTest::newRow("eliminazione di una cartella")
             << "elimina" << QStringLiteral("cartella") << EISDIR
             << QStringLiteral("Impossibile eliminare il file \"%1\": È una directory");
@@ -778,9 +858,8 @@ private slots:
                     file_schede::aggiungi(p);
                 else if (operazione == QStringLiteral("scrivi_record"))
                     file_schede::scrivi_record(p, 1);
-                else if (operazione.startsWith(QStringLiteral("riscrivi_o_aggiungi ")))
-                    file_schede::riscrivi_o_aggiungi(p, operazione.section(QLatin1Char(' '), 1).toInt(),
-                                                     codificaTutti({scheda("A", 1)}));
+                else if (operazione == QStringLiteral("salva_cambiata"))
+                    file_schede::salva_cambiata(p, codificaTutti({scheda("A", 1)}), QStringLiteral("A"));
                 else if (operazione.startsWith(QStringLiteral("leggi_record ")))
                     file_schede::leggi_record(p, operazione.section(QLatin1Char(' '), 1).toInt());
                 else if (operazione == QStringLiteral("elimina"))

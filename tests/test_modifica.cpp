@@ -1,8 +1,9 @@
 // "Modifica": the record of the viewed title found under the trimmed rule,
 // the viewer's ticket copied into the editor with every handler the copy
 // raises, and change mode; then the save that rewrites that record in place,
-// leaving every other byte of the set as it was, or that adds the ticket
-// when another program has changed the record since "Modifica" read it.
+// leaving every other byte of the set as it was, or, when another program
+// has changed the set since "Modifica" read it, writes the change where the
+// record read now lies, or saves it as a new ticket when none holds it.
 
 #include "shared/modulo.h"
 #include "supporto/avvisi.h"
@@ -59,6 +60,22 @@ class TestModifica : public QObject {
         Banco::doppioClic(b.form.lst_esistenti, riga);
         QVERIFY(b.guarda().cmd_modifica->isVisible());
         Banco::cliccaNellaFinestra(b.guarda().cmd_modifica);
+    }
+
+    // "Secondo" of a loaded set shown in the viewer; the set rewritten by
+    // another program as `allaModifica`; "Modifica"; the stake of Estratto
+    // changed to 7 in the editor, ready to be saved.
+    static void cambia_secondo(Banco &b, const QByteArray &allaModifica)
+    {
+        carica(b, {PRIMO, SECONDO, TERZO});
+        Banco::doppioClic(b.form.lst_esistenti, 1);
+        QCOMPARE(b.guarda().titolo(), SECONDO.titolo);
+        scriviFile(b.percorso(SET), allaModifica);
+        Banco::cliccaNellaFinestra(b.guarda().cmd_modifica);
+        Form_schede &e = b.editor();
+        QTRY_VERIFY(e.isActiveWindow());
+        agisci(e, QStringLiteral("P0:<END><BS>7"));
+        QCOMPARE(e.txt_puntata[0]->text(), QStringLiteral("7"));
     }
 
 private slots:
@@ -433,45 +450,46 @@ private slots:
         QTest::addColumn<QByteArray>("alSalvataggio"); // the set as the save finds it
         QTest::addColumn<int>("record");               // where the changed "Secondo" goes
         const QByteArray tre = codificaTutti({PRIMO, SECONDO, TERZO});
-        // "Secondo" with its reserved stake set: read and written back, it is
-        // plain "Secondo" again, but it is no longer the record that was read.
         QByteArray riservato = tre;
         riservato[126 + 78 + 5 * 8] = 1;
 
         QTest::newRow("nessuno tocca il file: al suo posto") << tre << tre << 2;
         QTest::newRow("cambiato un altro record: al suo posto")
             << tre << codificaTutti({scheda_di_prova("Primo", {1, 2}, {0}, {{0, 80000}}), SECONDO, TERZO}) << 2;
-        QTest::newRow("Primo e Secondo scambiati: in coda") << tre << codificaTutti({SECONDO, PRIMO, TERZO}) << 4;
-        QTest::newRow("la posta di Secondo cambiata: in coda")
-            << tre << codificaTutti({PRIMO, scheda_di_prova("Secondo", {3, 4}, {1}, {{0, 50000}}), TERZO}) << 4;
-        QTest::newRow("un elemento riservato di Secondo cambiato: in coda") << tre << riservato << 4;
         QTest::newRow("Secondo con un elemento riservato, nessuno tocca: al suo posto") << riservato << riservato << 2;
-        // "Modifica" found no "Secondo" and keeps 3, the number past the last record.
+        // Another program moved "Secondo": the change follows it.
+        QTest::newRow("Primo e Secondo scambiati: dove è andato") << tre << codificaTutti({SECONDO, PRIMO, TERZO}) << 1;
+        QTest::newRow("Secondo spostato in fondo: dove è andato") << tre << codificaTutti({PRIMO, TERZO, SECONDO}) << 3;
+        QTest::newRow("una copia di Secondo davanti: la prima")
+            << tre << codificaTutti({SECONDO, PRIMO, SECONDO, TERZO}) << 1;
+        // "Secondo" is gone: added as a new ticket, where a new ticket goes.
         const QByteArray due = codificaTutti({PRIMO, TERZO});
+        QTest::newRow("Secondo tolto: in coda") << tre << due << 3;
+        QTest::newRow("Secondo tolto, una coda di 62 byte: sostituita") << tre << due + QByteArray(62, 'z') << 3;
+        QTest::newRow("Secondo tolto, una coda di 63 byte: 3,5 va al pari 4, oltre")
+            << tre << due + QByteArray(63, 'z') << 4;
+        QTest::newRow("Secondo tolto, una coda di 64 byte: oltre") << tre << due + QByteArray(64, 'z') << 4;
+        QTest::newRow("resta Primo, una coda di 63 byte: 2,5 va al pari 2, sostituita")
+            << tre << codificaTutti({PRIMO}) + QByteArray(63, 'z') << 2;
+        // "Modifica" found no "Secondo" and keeps 3, the number past the last record.
         QTest::newRow("Secondo non trovato, file fermo: al posto 3") << due << due << 3;
         QTest::newRow("Secondo non trovato, poi un record aggiunto: in coda")
             << due << due + codificaTutti({scheda_di_prova("Quarto", {7}, {3}, {{0, 40000}})}) << 4;
     }
 
     // Another program rewrites the set around "Modifica". The changed ticket
-    // overwrites its record only while that record still holds what
-    // "Modifica" read there; otherwise it is added at the end, and every
-    // record stays byte for byte as the other program left it. The player
-    // hears the save confirmed, and the list changes as for any change.
+    // goes over the first record that still holds what "Modifica" read,
+    // wherever it lies; when none does, it is added as a new ticket is. Every
+    // other byte stays as the other program left it. The player hears the
+    // save confirmed, and the list changes as for any change.
     void altri_scrivono_il_file()
     {
         QFETCH(QByteArray, allaModifica);
         QFETCH(QByteArray, alSalvataggio);
         QFETCH(int, record);
         Banco b;
-        carica(b, {PRIMO, SECONDO, TERZO});
-        Banco::doppioClic(b.form.lst_esistenti, 1);
-        QCOMPARE(b.guarda().titolo(), SECONDO.titolo);
-        scriviFile(b.percorso(SET), allaModifica);
-        Banco::cliccaNellaFinestra(b.guarda().cmd_modifica);
+        cambia_secondo(b, allaModifica);
         Form_schede &e = b.editor();
-        agisci(e, QStringLiteral("P0:<END><BS>7"));
-        QCOMPARE(e.txt_puntata[0]->text(), QStringLiteral("7"));
         scriviFile(b.percorso(SET), alSalvataggio);
         b.azzera();
         agisci(e, QStringLiteral("V"));
@@ -479,13 +497,85 @@ private slots:
         avvisi::verifica(b, Voce::Normale, {"click.wav"}, {"salvata"});
         const tipo_scheda cambiata = scheda_di_prova(QStringLiteral("Secondo"), {3, 4}, {1}, {{0, 70000}});
         const qsizetype offset = qsizetype(record - 1) * 126;
+        // Past a partial tail, the bytes up to the record read as 0.
+        QByteArray davanti = alSalvataggio.left(offset);
+        davanti.append(offset - davanti.size(), '\0');
         const QByteArray dopo = contenutoFile(b.percorso(SET));
-        QCOMPARE(dopo.toHex(' '),
-                 (alSalvataggio.left(offset) + codificaTutti({cambiata}) + alSalvataggio.mid(offset + 126)).toHex(' '));
+        QCOMPARE(dopo.toHex(' '), (davanti + codificaTutti({cambiata}) + alSalvataggio.mid(offset + 126)).toHex(' '));
         const Record126 r = record126(dopo, record);
         QCOMPARE(QString::fromLatin1(r.titolo), SECONDO.titolo);
         QCOMPARE(r.puntata[0], std::int64_t(70000));
         QCOMPARE(titoli_della_lista(b.form.lst_esistenti), QStringList({PRIMO.titolo, TERZO.titolo, SECONDO.titolo}));
+        QCOMPARE(modulo.scheda_in_modifica, 0);
+        QVERIFY(!e.isVisible());
+    }
+
+    void cambiata_da_altri_data()
+    {
+        QTest::addColumn<QByteArray>("allaModifica");
+        QTest::addColumn<QByteArray>("alSalvataggio");
+        QTest::addColumn<int>("voce");
+        QTest::addColumn<int>("inModifica"); // the record number "Modifica" kept
+        const QByteArray tre = codificaTutti({PRIMO, SECONDO, TERZO});
+        const tipo_scheda secondoCambiato = scheda_di_prova(QStringLiteral("Secondo"), {3, 4}, {1}, {{0, 50000}});
+        QByteArray riservato = tre;
+        riservato[126 + 78 + 5 * 8] = 1;
+        const QByteArray cambiato = codificaTutti({PRIMO, secondoCambiato, TERZO});
+        QTest::newRow("la posta di Secondo cambiata") << tre << cambiato << int(Voce::Normale) << 2;
+        QTest::newRow("la posta di Secondo cambiata, spiritosa") << tre << cambiato << int(Voce::Spiritosa) << 2;
+        QTest::newRow("la posta di Secondo cambiata, muta") << tre << cambiato << int(Voce::Muta) << 2;
+        QTest::newRow("un elemento riservato di Secondo cambiato") << tre << riservato << int(Voce::Normale) << 2;
+        QTest::newRow("Secondo cambiato e spostato in testa")
+            << tre << codificaTutti({secondoCambiato, PRIMO, TERZO}) << int(Voce::Normale) << 2;
+        const QByteArray due = codificaTutti({PRIMO, TERZO});
+        QTest::newRow("Secondo non trovato, poi scritto da altri")
+            << due << due + codificaTutti({secondoCambiato}) + "coda" << int(Voce::Normale) << 3;
+    }
+
+    // Another program changed "Secondo" itself, so that no record holds what
+    // "Modifica" read, yet the set still carries the title: the change is a
+    // new ticket with a title that exists, refused with its notice. The file
+    // stays byte for byte as it was, and the editor as any refusal leaves
+    // it: shown, in change mode, with the change, the focus on the title.
+    // Under another title the change is then added.
+    void cambiata_da_altri()
+    {
+        QFETCH(QByteArray, allaModifica);
+        QFETCH(QByteArray, alSalvataggio);
+        QFETCH(int, voce);
+        QFETCH(int, inModifica);
+        Banco b;
+        cambia_secondo(b, allaModifica);
+        Form_schede &e = b.editor();
+        scriviFile(b.percorso(SET), alSalvataggio);
+        const QStringList lista = titoli_della_lista(b.form.lst_esistenti);
+        b.voce(Voce(voce));
+        b.azzera();
+        agisci(e, QStringLiteral("V"));
+
+        avvisi::verifica(b, Voce(voce), {"click.wav"}, {"esiste"});
+        QCOMPARE(contenutoFile(b.percorso(SET)).toHex(' '), alSalvataggio.toHex(' '));
+        QVERIFY(e.isVisible());
+        QCOMPARE(QApplication::focusWidget(), e.txt_titolo);
+        QCOMPARE(e.txt_titolo->text(), SECONDO.titolo);
+        QCOMPARE(e.txt_puntata[0]->text(), QStringLiteral("7"));
+        QCOMPARE(modulo.scheda_in_modifica, inModifica);
+        QCOMPARE(titoli_della_lista(b.form.lst_esistenti), lista);
+
+        e.txt_titolo->clear();
+        agisci(e, QStringLiteral("T:Quinto"));
+        b.voce(Voce::Normale);
+        b.azzera();
+        agisci(e, QStringLiteral("V"));
+        avvisi::verifica(b, Voce::Normale, {"click.wav"}, {"salvata"});
+        // Where a new ticket goes: after the whole records, over a short tail.
+        const qsizetype interi = alSalvataggio.size() / 126 * 126;
+        const QByteArray dopo = contenutoFile(b.percorso(SET));
+        QCOMPARE(dopo.toHex(' '),
+                 (alSalvataggio.left(interi)
+                  + codificaTutti({scheda_di_prova(QStringLiteral("Quinto"), {3, 4}, {1}, {{0, 70000}})}))
+                     .toHex(' '));
+        QCOMPARE(titoli_della_lista(b.form.lst_esistenti).last(), titolo20("Quinto"));
         QCOMPARE(modulo.scheda_in_modifica, 0);
         QVERIFY(!e.isVisible());
     }
@@ -570,16 +660,23 @@ private slots:
         QCOMPARE(titoli_della_lista(b.form.lst_esistenti), QStringList({C.titolo, A.titolo, C.titolo, B.titolo}));
         QCOMPARE(modulo.scheda_in_modifica, 0);
 
-        // As a new ticket of this set, its title is tested like any other.
-        Banco c;
-        carica(c, {A, B});
-        modifica(c, 1);
-        c.carica(altro);
-        c.editor().txt_titolo->clear();
-        agisci(c.editor(), QStringLiteral("T:Gamma"));
-        c.azzera();
-        agisci(c.editor(), QStringLiteral("V"));
-        QCOMPARE(c.suonati(), QStringList({"click.wav", "lotto_titolo_esistente.wav"}));
+        // As a new ticket of this set, its title is tested like any other,
+        // also when the player left it as it was.
+        for (const QString &titolo : {QStringLiteral("Gamma"), QString()}) {
+            Banco c;
+            carica(c, {A, B});
+            modifica(c, 1);
+            scriviInsieme(altro, {C, B});
+            c.carica(altro);
+            if (!titolo.isEmpty()) {
+                c.editor().txt_titolo->clear();
+                agisci(c.editor(), QStringLiteral("T:") + titolo);
+            }
+            c.azzera();
+            agisci(c.editor(), QStringLiteral("V"));
+            QCOMPARE(c.suonati(), QStringList({"click.wav", "lotto_titolo_esistente.wav"}));
+            QCOMPARE(contenutoFile(altro), codificaTutti({C, B}));
+        }
     }
 
     // With no set open there is no record to look for: "Modifica" refuses

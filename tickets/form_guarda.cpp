@@ -280,8 +280,8 @@ void form_guarda::cmd_modifica_Click()
     }
     // The record of the viewed title, under the ticket windows' trimmed
     // rule. Without a match the number is the one past the last record, and
-    // the save appends the ticket there. The editor keeps the bytes read, by
-    // which the save tells whether the set still holds them there.
+    // the save adds the ticket as a new one. The editor keeps the bytes read,
+    // by which the save finds the ticket wherever the set holds it then.
     file_schede::Ricerca ricerca;
     const tipo_scheda schedaPrima = modulo.scheda;
     try {

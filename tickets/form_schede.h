@@ -99,6 +99,8 @@ private:
     // Whether box b's stored number repeats another box's.
     bool ripete(int b);
     void chiudi_casella(int k);
+    // The notice of a title that a ticket of the set carries; the focus to the title.
+    void rifiuta_titolo_esistente();
     // The save's checks, in their order; each gives its notice and says false.
     bool controlla_numeri();
     bool controlla_ruote_e_giocate();
@@ -109,7 +111,8 @@ private:
     // designates that ticket there only.
     QString m_insiemeInModifica;
     // The record being changed as "Modifica" read it, byte for byte, or
-    // empty: the save rewrites it only where the file still holds these.
+    // empty: the save writes the change over the first record that still
+    // holds these, and saves it as a new ticket where none does.
     QByteArray m_recordInModifica;
 
     FinestreSchede &m_finestre;

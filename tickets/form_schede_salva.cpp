@@ -1,8 +1,10 @@
 // Ticket editor: "Salva schedina". The ticket is checked in a fixed order and
 // refused with a notice at the first check that fails; then it is appended
 // to the open set, or, when a stored ticket is being changed, written over
-// its own record, as long as no other program has changed that record since
-// "Modifica" read it. Only a written record is confirmed and listed.
+// the record that still holds what "Modifica" read, wherever another program
+// may have moved it. When no record holds it any more, the change is saved
+// as a new ticket, title check included. Only a written record is confirmed
+// and listed.
 
 #include "form_schede.h"
 
@@ -82,9 +84,7 @@ void Form_schede::cmd_salvasche_Click()
             return;
         }
         if (ricerca.trovato) {
-            avvisa(suoni::TITOLO_ESISTENTE, suoni::TITOLO_ESISTENTE_SPIRITOSO,
-                   QStringLiteral("Il titolo della scheda è già esistente, cambialo."), TITOLO_ERRORE);
-            txt_titolo->setFocus(Qt::OtherFocusReason);
+            rifiuta_titolo_esistente();
             return;
         }
     }
@@ -95,20 +95,24 @@ void Form_schede::cmd_salvasche_Click()
     // The write: the record is whole on disk, or the file is as it was.
     const tipo_scheda schedaPrima = modulo.scheda;
     compila_scheda();
+    file_schede::Cambiata cambiata;
     try {
-        // The record is rewritten only while it holds what "Modifica" read
-        // there. Another program may have changed the set meanwhile: moved
-        // another ticket there, changed this one, deleted or cut the file,
-        // or added a record where a ticket that was not found would go.
-        // Written there, the ticket would destroy a ticket the player never
-        // touched or leave a gap of records nobody saved: it is added instead.
+        // Another program may have changed the set since "Modifica": the
+        // ticket is written where the bytes read then still lie. Where none
+        // do, the ticket as it was read is gone, and written over its old
+        // place it would destroy a ticket the player never touched: it is
+        // saved as a new one, whose title no ticket of the set may carry.
         if (riscrittura)
-            file_schede::riscrivi_o_aggiungi(insieme, modulo.scheda_in_modifica, m_recordInModifica);
+            cambiata = file_schede::salva_cambiata(insieme, m_recordInModifica, txt_titolo->text());
         else
             file_schede::aggiungi(insieme);
     } catch (const ErroreFile &errore) {
         modulo.scheda = schedaPrima;
         mostra_errore(errore);
+        return;
+    }
+    if (cambiata.esito == file_schede::Cambiata::Esito::TitoloEsistente) {
+        rifiuta_titolo_esistente();
         return;
     }
     if (riscrittura) {
@@ -127,6 +131,13 @@ void Form_schede::cmd_salvasche_Click()
     m_principale.aggiungi_scheda_esistente(modulo.scheda.titolo);
     m_principale.mostra_suggerimento(SUGGERIMENTO_DOPPIO_CLIC);
     hide();
+}
+
+void Form_schede::rifiuta_titolo_esistente()
+{
+    avvisa(suoni::TITOLO_ESISTENTE, suoni::TITOLO_ESISTENTE_SPIRITOSO,
+           QStringLiteral("Il titolo della scheda è già esistente, cambialo."), TITOLO_ERRORE);
+    txt_titolo->setFocus(Qt::OtherFocusReason);
 }
 
 bool Form_schede::controlla_numeri()
