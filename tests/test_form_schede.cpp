@@ -400,6 +400,63 @@ private slots:
         QCOMPARE(e.txt_titolo->text(), QStringLiteral("Mezza"));
         QTRY_COMPARE(b.form.windowTitle(), PREFISSO_CAPTION + QStringLiteral("10010"));
     }
+
+    // While the editor speaks a notice, the player types a digit into the
+    // number box, then clicks a label of the main window, which the window
+    // manager activates at once. The digit goes into the box it was typed
+    // into, once the notice has ended; the click, and the main window's
+    // activation, come after it.
+    void un_tasto_poi_un_clic_altrove_durante_un_avviso()
+    {
+        Banco b;
+        apri(b);
+        Form_schede &e = b.editor();
+        agisci(e, QStringLiteral("N0:9"));
+        QWidget *etichetta = b.form.lbl_filelottoschede;
+        const QPoint punto = etichetta->mapTo(&b.form, etichetta->rect().center());
+        QStringList visti;
+        b.finta.audio.allaRiproduzione = [&](const QString &suono) {
+            if (!suono.endsWith(QLatin1String("lotto_num_tra_1_e_90.wav")))
+                return;
+            QTest::keyClick(e.windowHandle(), Qt::Key_0);
+            QTest::mouseClick(b.form.windowHandle(), Qt::LeftButton, Qt::NoModifier, punto);
+            b.form.activateWindow();
+            QTRY_VERIFY(b.form.isActiveWindow());
+            visti << vista_editor::numeri(e);
+        };
+        agisci(e, QStringLiteral("N0:5"));
+        b.finta.audio.allaRiproduzione = nullptr;
+
+        QCOMPARE(visti, QStringList({"95|||||||||"}));
+        QTRY_COMPARE(vista_editor::numeri(e), QStringLiteral("90|||||||||"));
+        QCOMPARE(b.suonati(), QStringList({"lotto_num_tra_1_e_90.wav"}));
+        QVERIFY(b.form.isActiveWindow());
+    }
+
+    // A Change that a KeyPress handler raises with its own statement runs
+    // inside that statement, also after the handler has waited for a notice
+    // and something came meanwhile: here the handler puts "9" back after the
+    // range notice of "95", while a click on "Seleziona tutto" waits.
+    void il_change_del_keypress_corre_dentro_di_lui()
+    {
+        Banco b;
+        apri(b);
+        Form_schede &e = b.editor();
+        agisci(e, QStringLiteral("N0:9"));
+        QStringList ordine;
+        connect(e.txt_num[0], &QLineEdit::textChanged, &e, [&] {
+            b.form.fila.esegui(&e, [&] { ordine << QStringLiteral("Change ") + e.txt_num[0]->text(); });
+        });
+        b.finta.audio.allaRiproduzione = [&](const QString &suono) {
+            ordine << suono.section(QLatin1Char('\\'), -1);
+            if (suono.endsWith(QLatin1String("lotto_num_tra_1_e_90.wav")))
+                Banco::cliccaNellaFinestra(e.cmd_selez);
+        };
+        agisci(e, QStringLiteral("N0:5"));
+        QTRY_COMPARE(ordine, QStringList({"Change 95", "lotto_num_tra_1_e_90.wav", "Change 9", "click.wav"}));
+        b.finta.audio.allaRiproduzione = nullptr;
+        QCOMPARE(vista_editor::ruote(e), QStringLiteral("11111111110"));
+    }
 };
 
 LOTTO_TEST_MAIN(TestFormSchede)

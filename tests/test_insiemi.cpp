@@ -6,6 +6,7 @@
 #include "game/form_gioco.h"
 #include "platform/formato.h"
 #include "platform/qt/controlli.h"
+#include "platform/qt/dialoghi_qt.h"
 #include "shared/file_schede.h"
 #include "shared/modulo.h"
 #include "supporto/finti.h"
@@ -14,12 +15,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using piattaforma::Pulsanti;
 using piattaforma::Risposta;
@@ -130,6 +133,53 @@ private slots:
     }
 
     // --- Loading -------------------------------------------------------------------
+
+    // The path of a set typed, with Enter, while "CARICA INSIEME DI SCHEDE"
+    // plays its click, ahead of the real file dialog: the keys go into the
+    // dialog once it has the focus, and the set is loaded. The main window,
+    // where they were typed, takes none of them.
+    void tasti_scritti_prima_del_dialogo()
+    {
+        const QString file = percorso(QStringLiteral("scritto prima.slott"));
+        scriviInsieme(file, {T1, T2});
+        AudioRegistratore audio;
+        DialoghiQt dialoghi;
+        CasualeFinto caso;
+        FineRegistrata fine;
+        Form_gioco form({audio, dialoghi, caso, fine});
+        form.show();
+        form.TabStrip1->selezionaScheda(3);
+        QTRY_VERIFY(form.isActiveWindow());
+        int tastiAllaPrincipale = 0;
+        QObject::connect(form.lst_esistenti, &QListWidget::currentRowChanged, &form, [&] { ++tastiAllaPrincipale; });
+        audio.azzera();
+        audio.allaRiproduzione = [&](const QString &suono) {
+            if (suono != CLICK)
+                return;
+            for (const QChar c : file)
+                QTest::keyClick(form.windowHandle(), c.toLatin1());
+            QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        };
+        // Should the keys never reach it, the dialog is closed, for the checks
+        // below to tell.
+        QTimer guardia;
+        guardia.setSingleShot(true);
+        QObject::connect(&guardia, &QTimer::timeout, [] {
+            if (auto *dialogo = qobject_cast<QFileDialog *>(QApplication::activeModalWidget()))
+                dialogo->reject();
+        });
+        guardia.start(20000);
+        QTest::mouseClick(form.cmd_carica, Qt::LeftButton);
+        audio.allaRiproduzione = nullptr;
+        QVERIFY(guardia.isActive());
+
+        QCOMPARE(audio.suonati, QStringList({CLICK}));
+        QCOMPARE(form.lbl_filelottoschede->text(), QStringLiteral("File caricato : ") + file);
+        QCOMPARE(titoli_della_lista(form.lst_esistenti), titoli20({"Prima", "Seconda"}));
+        QCoreApplication::processEvents();
+        QCOMPARE(tastiAllaPrincipale, 0);
+        QCOMPARE(form.lst_esistenti->currentRow(), -1);
+    }
 
     void carica_annullato_al_primo_uso()
     {

@@ -278,6 +278,26 @@ private slots:
                                           "C, during A's first sound", "D, during A's second sound"}));
     }
 
+    // Two waits one after the other, with no handler running between them,
+    // as the start-up's two sounds: what came during the first does not run
+    // in the middle of the second, though the event loop runs there (the
+    // windows repaint during a sound), but after it.
+    void niente_corre_dentro_l_attesa_seguente()
+    {
+        FilaDeiGestori fila;
+        QStringList ordine;
+        {
+            const FilaDeiGestori::Attesa primo(fila);
+            fila.esegui(nullptr, [&ordine] { ordine << "a click during the first sound"; });
+        }
+        {
+            const FilaDeiGestori::Attesa secondo(fila);
+            QCoreApplication::processEvents();
+            ordine << "the second sound ends";
+        }
+        QTRY_COMPARE(ordine, QStringList({"the second sound ends", "a click during the first sound"}));
+    }
+
     // A wait that no handler of the queue made (the start-up's sounds): what
     // came meanwhile runs once control is back in the event loop, and what
     // comes before that runs after it.

@@ -14,6 +14,8 @@
 #include "tickets/form_schede.h"
 
 #include <QAction>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <utility>
 #include <sys/resource.h>
 
 using vista_editor::agisci;
@@ -239,28 +242,50 @@ private slots:
     // first save waits: for its click, for its confirmation spoken, or for
     // the player to close the confirmation's box. It waits in the line, and
     // finds the editor hidden by the save.
+    // A screen reader's Press clicks the button a moment later, from a
+    // timer: the click, and its handler, come while the save waits.
     void secondo_clic_su_un_editor_nascosto_data()
     {
         QTest::addColumn<bool>("muta");
         QTest::addColumn<QString>("quando"); // the sound the second click comes in; empty: the box
-        QTest::newRow("durante il click") << false << "click.wav";
-        QTest::newRow("durante la conferma") << false << "lotto_schedina_salvata.wav";
-        QTest::newRow("durante il box della conferma") << true << QString();
+        QTest::addColumn<bool>("lettore");   // the second click is a screen reader's Press
+        QTest::newRow("durante il click") << false << "click.wav" << false;
+        QTest::newRow("durante la conferma") << false << "lotto_schedina_salvata.wav" << false;
+        QTest::newRow("durante il box della conferma") << true << QString() << false;
+        QTest::newRow("Press durante la conferma") << false << "lotto_schedina_salvata.wav" << true;
     }
     void secondo_clic_su_un_editor_nascosto()
     {
         QFETCH(bool, muta);
         QFETCH(QString, quando);
+        QFETCH(bool, lettore);
         Banco b(muta ? Voce::Muta : Voce::Normale);
         prepara(b, {biglietto(QStringLiteral("Roma"))});
         Form_schede &e = b.editor();
         esegui(e, BUONA);
         b.azzera();
+        bool fatto = false;
+        const auto secondo = [&] {
+            if (std::exchange(fatto, true))
+                return;
+            if (!lettore) {
+                Banco::cliccaNellaFinestra(e.cmd_salvasche);
+                return;
+            }
+            bool cliccato = false;
+            const QMetaObject::Connection clic =
+                connect(e.cmd_salvasche, &QPushButton::clicked, e.cmd_salvasche, [&cliccato] { cliccato = true; });
+            QAccessible::queryAccessibleInterface(e.cmd_salvasche)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QTRY_VERIFY(cliccato);
+            disconnect(clic);
+        };
         b.finta.audio.allaRiproduzione = [&](const QString &file) {
             if (file.endsWith(QLatin1Char('\\') + quando))
-                Banco::cliccaNellaFinestra(e.cmd_salvasche);
+                secondo();
         };
-        b.finta.dialoghi.allaComparsa = [&](const MessaggioMostrato &) { Banco::cliccaNellaFinestra(e.cmd_salvasche); };
+        b.finta.dialoghi.allaComparsa = [&](const MessaggioMostrato &) { secondo(); };
         agisci(e, QStringLiteral("V"));
         b.finta.dialoghi.allaComparsa = nullptr;
         QVERIFY(!e.isVisible());

@@ -30,7 +30,10 @@
 #              that order, with its own sounds;
 #   spunta     in the editor, the notice of a letter typed into the first
 #              number box; during it "5" typed there, then a screen reader's
-#              Toggle on "Estratto": the bet is played, with its number.
+#              Toggle on "Estratto": the bet is played, with its number;
+#   salva      a screen reader's Press on "Salva schedina" of a valid new
+#              ticket, and another during its confirmation: the second
+#              finds the editor hidden, and does nothing.
 # A try counts once all its input was sent inside the sound it tests; one
 # whose input was sent after it (a loaded machine) is said and made again.
 # Prints a line a try; exits non-zero at the first thing that is not so.
@@ -43,7 +46,7 @@ import time
 import pyatspi
 
 from giocatore import SuoniAperti, aspetta, carica_insieme, centro, cerca, fallisci, finestra_mostrata, \
-    finestra_principale, premi, sposta_il_mouse, suoni_spenti, testo, visibile, xdotool
+    finestra_principale, premi, schede_del_file, sposta_il_mouse, suoni_spenti, testo, visibile, xdotool
 
 SCENARIO, LOG, SUONI, FILE, ALTRO = sys.argv[1:6]
 RIPETIZIONI, PID = int(sys.argv[6]), int(sys.argv[7])
@@ -174,6 +177,7 @@ def prova(descrizione, avvia, lungo, momento, agisci_ora, dopo_suoni, stato, pre
                 fallisci("%s: \"%s\" began %.2f s before the sound before it ended"
                          % (descrizione, s, precedente_fine - t))
             precedente_fine = t + suoni.durata(s)
+        visto[0] = ""
         if not attendi(stato, 20):
             fallisci("%s: the windows did not end as they should%s" % (descrizione, (": " + visto[0]) if visto[0] else ""))
         nessun_errore()
@@ -300,12 +304,17 @@ def scenario_tasto():
     etichetta = fuori_dall_editor(editor, [cerca(principale, pyatspi.ROLE_LABEL, nome=n)
                                            for n in ("Schede Esistenti", "Schede Giocate", "File caricato : " + FILE)])
     punto = centro(etichetta)
+
+    def nella_casella_c_e(atteso):
+        visto[0] = "the first number box holds \"%s\"" % testo(casella)
+        return testo(casella) == atteso
+
     for volta in range(RIPETIZIONI):
         for momento in MOMENTI:
             prova("key then click, try %d at %.0f%%" % (volta + 1, momento * 100),
                   lambda: xdotool("type", "--delay", 60, "95"), FUORI_DAL_CAMPO, momento,
                   lambda: (xdotool("key", "0"), xdotool("mousemove", punto[0], punto[1], "click", 1)), [],
-                  lambda: testo(casella) == "90", prepara=nella_casella(editor_x, casella))
+                  lambda: nella_casella_c_e("90"), prepara=nella_casella(editor_x, casella))
 
 
 def scenario_ritorno():
@@ -412,7 +421,10 @@ def scenario_spunta():
 
     def stato():
         estratto.clearCache()
-        return testo(casella) == "5" and estratto.getState().contains(pyatspi.STATE_CHECKED)
+        giocata = estratto.getState().contains(pyatspi.STATE_CHECKED)
+        visto[0] = "the first number box holds \"%s\", \"Estratto\" %s" % (
+            testo(casella), "checked" if giocata else "not checked")
+        return testo(casella) == "5" and giocata
 
     for volta in range(RIPETIZIONI):
         for momento in MOMENTI:
@@ -421,6 +433,48 @@ def scenario_spunta():
                   lambda: (xdotool("type", "5"), agisci(estratto, "toggle")), [], stato, prepara=prepara)
 
 
+def scenario_salva():
+    editor, casella = apri_editor()
+    editor_x = finestra_x("Compila la tua schedina")
+    titolo = aspetta("no title box", lambda: cerca(editor, pyatspi.ROLE_TEXT, nome="Titolo scheda"))
+    estratto = aspetta("no \"Estratto\"", lambda: cerca(editor, pyatspi.ROLE_CHECK_BOX, nome="Estratto"))
+    posta = aspetta("no first stake box", lambda: pyatspi.findDescendant(
+        editor, lambda a: a is not None and a.getRole() == pyatspi.ROLE_TEXT and a.name.startswith("Puntata")))
+    tutte = aspetta("no \"TUTTE\"", lambda: cerca(editor, pyatspi.ROLE_CHECK_BOX, nome="TUTTE"))
+    salva = pulsante(editor, "Salva schedina")
+    compila = pulsante(principale, "COMPILA NUOVA SCHEDA")
+    principale_x = finestra_x("Il nuovo videogioco")
+    record = [len(schede_del_file(FILE))]
+
+    def prepara():
+        """A valid new ticket in the editor, shown again after the last try."""
+        if not visibile(salva):
+            attiva(principale_x)
+            premi(compila)
+            aspetta("the editor did not show again", lambda: visibile(salva), 10)
+            suoni.quiete()
+        nella_casella(editor_x, casella)()
+        xdotool("type", "7")
+        titolo.queryEditableText().setTextContents("Nuova %d" % record[0])
+        for spunta in (estratto, tutte):
+            spunta.clearCache()
+            if not spunta.getState().contains(pyatspi.STATE_CHECKED):
+                agisci(spunta, "toggle")
+        sposta_il_mouse(*centro(posta))
+        xdotool("click", 1, "key", "End", "BackSpace", "BackSpace", "1")
+        suoni.quiete()
+
+    def stato():
+        return not visibile(salva) and len(schede_del_file(FILE)) == record[0] + 1
+
+    for volta in range(RIPETIZIONI):
+        for momento in MOMENTI:
+            prova("a second Press on \"Salva schedina\", try %d at %.0f%%" % (volta + 1, momento * 100),
+                  lambda: premi(salva), "Lotto/lotto_schedina_salvata.wav", momento, lambda: premi(salva), [],
+                  stato, prepara=prepara)
+            record[0] += 1
+
+
 {"nome": scenario_nome, "anticipo": scenario_anticipo, "tasto": scenario_tasto, "ritorno": scenario_ritorno,
- "partita": scenario_partita, "spunta": scenario_spunta}[SCENARIO]()
+ "partita": scenario_partita, "spunta": scenario_spunta, "salva": scenario_salva}[SCENARIO]()
 print("PASS", flush=True)
