@@ -444,9 +444,8 @@ private slots:
         Form_schede &e = b.editor();
         agisci(e, QStringLiteral("N0:9"));
         QStringList ordine;
-        connect(e.txt_num[0], &QLineEdit::textChanged, &e, [&] {
-            b.form.fila.esegui(&e, [&] { ordine << QStringLiteral("Change ") + e.txt_num[0]->text(); });
-        });
+        connect(e.txt_num[0], &QLineEdit::textChanged, &e,
+                [&] { b.form.fila.esegui(&e, [&] { ordine << QStringLiteral("Change ") + e.txt_num[0]->text(); }); });
         b.finta.audio.allaRiproduzione = [&](const QString &suono) {
             ordine << suono.section(QLatin1Char('\\'), -1);
             if (suono.endsWith(QLatin1String("lotto_num_tra_1_e_90.wav")))

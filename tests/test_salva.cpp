@@ -13,9 +13,9 @@
 #include "supporto/record126.h"
 #include "tickets/form_schede.h"
 
-#include <QAction>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -25,8 +25,8 @@
 #include <QTest>
 
 #include <csignal>
-#include <utility>
 #include <sys/resource.h>
+#include <utility>
 
 using vista_editor::agisci;
 
@@ -273,8 +273,8 @@ private slots:
                 return;
             }
             bool cliccato = false;
-            const QMetaObject::Connection clic =
-                connect(e.cmd_salvasche, &QPushButton::clicked, e.cmd_salvasche, [&cliccato] { cliccato = true; });
+            const QMetaObject::Connection clic = connect(e.cmd_salvasche, &QPushButton::clicked, e.cmd_salvasche,
+                                                         [&cliccato] { cliccato = true; });
             QAccessible::queryAccessibleInterface(e.cmd_salvasche)
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::pressAction());

@@ -126,9 +126,7 @@ void Form_schede::collega_eventi()
     for (int k = 0; k < 10; ++k) {
         CasellaDiTesto *casella = txt_num[size_t(k)];
         collega(m_fila, casella, &QLineEdit::textChanged, this, [this, k] { txt_num_Change(k); });
-        casella->KeyPress = [this, k](int &KeyAscii) {
-            m_fila.esegui_subito([&] { txt_num_KeyPress(k, KeyAscii); });
-        };
+        casella->KeyPress = [this, k](int &KeyAscii) { m_fila.esegui_subito([&] { txt_num_KeyPress(k, KeyAscii); }); };
         collega(m_fila, casella, &CasellaDiTesto::KeyUp, this, [this, k] { txt_num_KeyUp(k); });
         collega(m_fila, casella, &CasellaDiTesto::Click, this, [this, k] { txt_num_Click(k); });
     }

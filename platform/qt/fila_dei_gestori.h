@@ -20,10 +20,11 @@
 // nowhere, and neither does a held handler of such a window.
 //
 // A handler raised by the running handler's own statement (a Change raised by
-// setting a text, a Click by setting a check box) runs at once, inside that
-// statement. A message box or file dialog that a handler waits on takes its
-// own input as Qt makes it, and the keys typed ahead of it, while its handler
-// played a sound, go into it once it has the focus.
+// setting a text, a Click by setting a check box, KeyPress's too) runs at
+// once, inside that statement. A message box or file dialog that a handler
+// waits on takes its own input as Qt makes it; the keys held when it takes
+// the focus, typed ahead of it, go into it (and DialoghiQt leaves those typed
+// after its showing with the X server until then).
 //
 // While nothing waits and nothing is held, nothing here touches the input.
 

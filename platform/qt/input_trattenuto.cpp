@@ -74,10 +74,10 @@ private:
 class Tasto : public InputTrattenuto {
 public:
     Tasto(QWindow *finestra, const QKeyEvent &e)
-        : InputTrattenuto(finestra), m_tempo(ulong(e.timestamp())), m_tipo(e.type()),
-          m_tasto(e.key()), m_modificatori(e.modifiers()), m_scansione(e.nativeScanCode()),
-          m_virtuale(e.nativeVirtualKey()), m_modificatoriNativi(e.nativeModifiers()), m_testo(e.text()),
-          m_ripetuto(e.isAutoRepeat()), m_volte(ushort(e.count()))
+        : InputTrattenuto(finestra), m_tempo(ulong(e.timestamp())), m_tipo(e.type()), m_tasto(e.key()),
+          m_modificatori(e.modifiers()), m_scansione(e.nativeScanCode()), m_virtuale(e.nativeVirtualKey()),
+          m_modificatoriNativi(e.nativeModifiers()), m_testo(e.text()), m_ripetuto(e.isAutoRepeat()),
+          m_volte(ushort(e.count()))
     {
     }
 
