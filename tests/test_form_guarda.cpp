@@ -20,6 +20,9 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <utility>
 
 namespace {
 
@@ -269,6 +272,81 @@ private slots:
         QCOMPARE(v.puntateColori, QStringLiteral("bgggg"));
         QVERIFY(b.guarda().cmd_modifica->isVisible());
         QVERIFY(b.suonati().isEmpty());
+    }
+
+    // Clicks on a title made while a tab speaks wait for its sound, and are
+    // then handled as they came: one click is a click, which selects the
+    // title; two quick clicks are a double click, which shows the viewer.
+    void clic_su_un_titolo_durante_un_suono_data()
+    {
+        QTest::addColumn<int>("clic");
+        QTest::addColumn<bool>("visore");
+        QTest::newRow("un clic") << 1 << false;
+        QTest::newRow("un doppio clic") << 2 << true;
+    }
+    void clic_su_un_titolo_durante_un_suono()
+    {
+        QFETCH(int, clic);
+        QFETCH(bool, visore);
+        Banco b;
+        const QString file = b.cartella.filePath(QStringLiteral("insieme.slott"));
+        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
+        b.carica(file);
+        QListWidget *lista = b.form.lst_esistenti;
+        QWindow *finestra = b.form.windowHandle();
+        const QPoint punto = lista->viewport()->mapTo(&b.form, lista->visualItemRect(lista->item(0)).center());
+        b.azzera();
+        b.finta.audio.allaRiproduzione = [&](const QString &) {
+            if (clic == 1)
+                QTest::mouseClick(finestra, Qt::LeftButton, Qt::NoModifier, punto);
+            else
+                QTest::mouseDClick(finestra, Qt::LeftButton, Qt::NoModifier, punto);
+        };
+        b.form.TabStrip1->selezionaScheda(3);
+        b.finta.audio.allaRiproduzione = nullptr;
+        QCOMPARE(lista->currentRow(), -1);
+
+        QTRY_COMPARE(lista->currentRow(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.form.finestre_schede.guarda_caricato() && b.guarda().isVisible(), visore);
+        QCOMPARE(b.suonati(), QStringList({"inizio_lotto.wav"}));
+    }
+
+    // A double click on the viewer whose second press comes while the hint of
+    // the first click speaks: the press waits for the hint's end, and is then
+    // still the double click's, which gives no hint of its own.
+    void doppio_clic_a_cavallo_del_suggerimento()
+    {
+        Banco b;
+        const QString file = b.percorso(SET);
+        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
+        b.carica(file);
+        Banco::doppioClic(b.form.lst_esistenti, 0);
+        form_guarda &g = b.guarda();
+        QWindow *finestra = g.windowHandle();
+        const QPoint punto(g.width() - 5, 5);
+        // The player's own times, long after those of the clicks before.
+        int tempo = 1000000000;
+        const auto evento = [&](QEvent::Type tipo, int dopo) {
+            tempo += dopo;
+            const Qt::MouseButtons premuti = tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            qt_handleMouseEvent(finestra, punto, g.mapToGlobal(punto), premuti, Qt::LeftButton, tipo, Qt::NoModifier,
+                                tempo);
+        };
+        b.azzera();
+        bool secondoClic = false;
+        b.finta.audio.allaRiproduzione = [&](const QString &) {
+            if (std::exchange(secondoClic, true))
+                return;
+            evento(QEvent::MouseButtonPress, 120);
+            evento(QEvent::MouseButtonRelease, 60);
+        };
+        evento(QEvent::MouseButtonPress, 0);
+        evento(QEvent::MouseButtonRelease, 60);
+        b.finta.audio.allaRiproduzione = nullptr;
+        QVERIFY(secondoClic);
+        QCoreApplication::processEvents();
+        QCOMPARE(b.suonati(), QStringList({"lotto_clicca_modifica.wav"}));
     }
 
     // A double click that finds no entry under it and no current one opens

@@ -153,8 +153,13 @@ bool FilaDeiGestori::eventFilter(QObject *oggetto, QEvent *evento)
         evento->accept();
         return true;
     case QEvent::MouseButtonDblClick:
-        // Qt makes the double click again from the two presses, in their turn.
-        return qobject_cast<const QWindow *>(oggetto) != nullptr && finestra_del_gioco(oggetto) != nullptr;
+        // Qt makes the double click again from the two presses, in their
+        // turn; the second press is told so.
+        if (qobject_cast<const QWindow *>(oggetto) == nullptr || finestra_del_gioco(oggetto) == nullptr)
+            return false;
+        if (!m_linea.empty() && m_linea.back().input)
+            m_linea.back().input->segna_doppio();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove:
@@ -169,7 +174,7 @@ bool FilaDeiGestori::eventFilter(QObject *oggetto, QEvent *evento)
         std::shared_ptr<InputTrattenuto> input = InputTrattenuto::da(finestra, *evento);
         if (!input)
             return false;
-        metti_in_fila({delGioco, true, [input] { input->consegna(); }, input->tasto() ? input : nullptr});
+        metti_in_fila({delGioco, true, [input] { input->consegna(); }, input});
         return true;
     }
     default: return false;
@@ -180,8 +185,8 @@ void FilaDeiGestori::consegna_tasti(QWindow *dialogo)
 {
     std::deque<std::shared_ptr<InputTrattenuto>> tasti;
     for (auto voce = m_linea.begin(); voce != m_linea.end();) {
-        if (voce->tasto) {
-            tasti.push_back(voce->tasto);
+        if (voce->input && voce->input->tasto()) {
+            tasti.push_back(voce->input);
             voce = m_linea.erase(voce);
         } else {
             ++voce;

@@ -99,8 +99,9 @@ private:
         QPointer<const QWidget> finestra;
         bool diUnaFinestra = false;
         std::function<void()> azione;
-        // A held key, which a box or dialog opened meanwhile takes instead.
-        std::shared_ptr<InputTrattenuto> tasto;
+        // The player's input held, if that is what the item hands back (a
+        // key of it goes to a box or dialog opened meanwhile instead).
+        std::shared_ptr<InputTrattenuto> input;
     };
 
     void metti_in_fila(Voce voce);

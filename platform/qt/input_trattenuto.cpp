@@ -1,11 +1,14 @@
 #include "input_trattenuto.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
 // Qt's window-system entry, where the platform hands it what the X server
-// sent: the input goes through every step it went through when it came.
+// sent: the input goes through every step it went through when it came. And
+// Qt's memory of the last press, from which it tells a double click.
+#include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace {
@@ -21,15 +24,30 @@ public:
     {
     }
 
+    void segna_doppio() override { m_doppio = true; }
+
     void consegna(QWindow *) const override
     {
         if (finestra() == nullptr)
             return;
+        // Qt tells a double click from the last press it read, and it read
+        // this one already, as it came, and told then whether it made one.
+        // So Qt reads it again as a press that makes none, and the double
+        // click it made then follows it, as Qt sends one.
+        if (m_tipo == QEvent::MouseButtonPress)
+            QGuiApplicationPrivate::mousePressButton = Qt::NoButton;
         QWindowSystemInterface::handleMouseEvent<Sincrono>(finestra(), m_tempo, m_dispositivo, m_locale, m_globale,
                                                            m_premuti, m_pulsante, m_tipo, m_modificatori);
+        if (m_doppio && finestra() != nullptr) {
+            QMouseEvent doppio(QEvent::MouseButtonDblClick, m_locale, m_locale, m_globale, m_pulsante, m_premuti,
+                               m_modificatori, m_dispositivo);
+            doppio.setTimestamp(m_tempo);
+            QCoreApplication::sendEvent(finestra(), &doppio);
+        }
     }
 
 private:
+    bool m_doppio = false;
     ulong m_tempo;
     const QPointingDevice *m_dispositivo;
     QPointF m_locale;

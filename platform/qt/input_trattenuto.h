@@ -26,6 +26,8 @@ public:
     // The window the input came to; null once it is gone.
     QWindow *finestra() const { return m_finestra; }
     virtual bool tasto() const { return false; }
+    // For a press: Qt read it as the second of a double click.
+    virtual void segna_doppio() {}
 
     // Hands the input back to Qt, for its own window; a key for `altrove`
     // when given. Returns when Qt has handled it.
