@@ -10,8 +10,9 @@
 // in this line instead, in the order Qt reads it:
 //   - the player's clicks, keys, wheel and window closes for a window of the
 //     game, held as Qt read them and handed to Qt again in their turn, so
-//     that where a click lands, whether it gives the focus, and which box a
-//     key goes to are decided then, not while the handler waited;
+//     that where a click lands, whether it gives the focus, and which control
+//     of the window it was typed into a key goes to are decided then, not
+//     while the handler waited;
 //   - a screen reader's actions (AzioniAccessibiliInFila), with their effect
 //     on the control;
 //   - the handlers that anything else starts: a window's activation, a
