@@ -89,6 +89,16 @@ Q_DECLARE_METATYPE(tipo_scheda)
 class TestFormGuarda : public QObject {
     Q_OBJECT
 
+    // The viewer shown by a double click on the one ticket of a set loaded.
+    static form_guarda &visore_su_uno(Banco &b)
+    {
+        const QString file = b.percorso(SET);
+        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
+        b.carica(file);
+        Banco::doppioClic(b.form.lst_esistenti, 0);
+        return b.guarda();
+    }
+
 private slots:
     void initTestCase() { lotto_filtra_messaggi_della_piattaforma(); }
 
@@ -318,11 +328,7 @@ private slots:
     void doppio_clic_a_cavallo_del_suggerimento()
     {
         Banco b;
-        const QString file = b.percorso(SET);
-        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
-        b.carica(file);
-        Banco::doppioClic(b.form.lst_esistenti, 0);
-        form_guarda &g = b.guarda();
+        form_guarda &g = visore_su_uno(b);
         QWindow *finestra = g.windowHandle();
         const QPoint punto(g.width() - 5, 5);
         // The player's own times, long after those of the clicks before.
@@ -399,11 +405,7 @@ private slots:
         QFETCH(QStringList, suonati);
         QFETCH(QStringList, mostrati);
         Banco b;
-        const QString file = b.percorso(SET);
-        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
-        b.carica(file);
-        Banco::doppioClic(b.form.lst_esistenti, 0);
-        form_guarda &g = b.guarda();
+        form_guarda &g = visore_su_uno(b);
         b.voce(Voce(voce));
         QVERIFY(!g.txt_num1[4]->isEnabled());
         const QList<QWidget *> bersagli = {g.txt_num1[4],   g.txt_titolo1,     g.chk_giocata1[0],
@@ -447,11 +449,7 @@ private slots:
     void fuoco()
     {
         Banco b;
-        const QString file = b.percorso(SET);
-        scriviInsieme(file, {scheda_di_prova("Uno", {9}, {3}, {{0, 10000}})});
-        b.carica(file);
-        Banco::doppioClic(b.form.lst_esistenti, 0);
-        form_guarda &g = b.guarda();
+        form_guarda &g = visore_su_uno(b);
         QTRY_VERIFY(g.isActiveWindow());
         g.cmd_esci1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(g.cmd_esci1, Qt::Key_Tab);
