@@ -464,15 +464,15 @@ int aggiungi(const QString &percorso)
     return n;
 }
 
-namespace {
-
-// The first of the whole records 1..`quanti` whose title matches under the
-// rule, or 0. Only titles are decoded while scanning; `ultimoLetto` gets the
-// bytes of the record the buffer would end up holding: the match, or the last.
-int cerca_titolo(const FileAperto &file, int quanti, const QString &titolo, Regola regola,
-                 std::array<char, DIMENSIONE> &ultimoLetto)
+Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regola, bool svuotaTitolo)
 {
-    return scorri_record(file, quanti, [&](const char *dati, int n) {
+    const FileAperto file(percorso);
+    const int quanti = record_interi(file.lunghezza());
+
+    // Only titles are decoded while scanning; the whole record is decoded
+    // once, for the record the buffer ends up holding: the match, or the last.
+    std::array<char, DIMENSIONE> ultimoLetto{};
+    const int trovato = scorri_record(file, quanti, [&](const char *dati, int n) {
         const TitoloDelRecord letto(QByteArrayView(dati, DIMENSIONE));
         const QStringView titoloRecord = letto.vista();
         const bool corrisponde = regola == Regola::Rifilata ? titolo_rifilato(titolo, titoloRecord)
@@ -481,17 +481,7 @@ int cerca_titolo(const FileAperto &file, int quanti, const QString &titolo, Rego
             std::memcpy(ultimoLetto.data(), dati, DIMENSIONE);
         return corrisponde;
     });
-}
 
-} // namespace
-
-Ricerca trova_primo(const QString &percorso, const QString &titolo, Regola regola, bool svuotaTitolo)
-{
-    const FileAperto file(percorso);
-    const int quanti = record_interi(file.lunghezza());
-
-    std::array<char, DIMENSIONE> ultimoLetto{};
-    const int trovato = cerca_titolo(file, quanti, titolo, regola, ultimoLetto);
     if (quanti > 0) {
         if (svuotaTitolo)
             svuota_titolo();
@@ -508,21 +498,27 @@ Cambiata salva_cambiata(const QString &percorso, QByteArrayView letto, const QSt
     const qint64 lunghezza = file.lunghezza();
     const int quanti = record_interi(lunghezza);
 
-    // Where several records hold them, the first takes the change: every
-    // search finds the first, and a change written into a later copy could
-    // never be seen.
-    const int dove = letto.isEmpty() ? 0 : scorri_record(file, quanti, [&](const char *dati, int) {
-        return QByteArrayView(dati, DIMENSIONE) == letto;
+    // One pass finds both: the first record that holds the bytes read (where
+    // several do, the first takes the change: every search finds the first,
+    // and a change written into a later copy could never be seen), and the
+    // first that carries the title, for when none does.
+    int conTitolo = 0;
+    std::array<char, DIMENSIONE> recordDelTitolo{};
+    const int dove = scorri_record(file, quanti, [&](const char *dati, int n) {
+        if (!letto.isEmpty() && QByteArrayView(dati, DIMENSIONE) == letto)
+            return true;
+        if (conTitolo == 0 && titolo_rifilato(titolo, TitoloDelRecord(QByteArrayView(dati, DIMENSIONE)).vista())) {
+            conTitolo = n;
+            std::memcpy(recordDelTitolo.data(), dati, DIMENSIONE);
+        }
+        return false;
     });
     if (dove > 0) {
         scrivi_in(file, dove);
         return {Cambiata::Esito::Riscritta, dove};
     }
-
-    std::array<char, DIMENSIONE> ultimoLetto{};
-    const int conTitolo = cerca_titolo(file, quanti, titolo, Regola::Rifilata, ultimoLetto);
     if (conTitolo > 0) {
-        modulo.scheda = decodifica_da(ultimoLetto.data());
+        modulo.scheda = decodifica_da(recordDelTitolo.data());
         return {Cambiata::Esito::TitoloEsistente, conTitolo};
     }
     const int n = posizione_di_aggiunta(lunghezza);
