@@ -125,18 +125,13 @@ void FilaDeiGestori::aggiorna_filtro()
 
 const QWidget *FilaDeiGestori::finestra_del_gioco(const QObject *oggetto) const
 {
-    const QWidget *finestra = nullptr;
-    if (const auto *w = qobject_cast<const QWindow *>(oggetto)) {
-        for (const QPointer<const QWidget> &registrata : m_finestre)
-            if (registrata != nullptr && registrata->windowHandle() == w)
-                return registrata;
-        return nullptr;
-    }
-    if (const auto *widget = qobject_cast<const QWidget *>(oggetto))
-        finestra = widget->window();
+    const auto *nativa = qobject_cast<const QWindow *>(oggetto);
+    const auto *widget = qobject_cast<const QWidget *>(oggetto);
     for (const QPointer<const QWidget> &registrata : m_finestre)
-        if (registrata == finestra)
-            return finestra;
+        if (registrata != nullptr
+            && (nativa != nullptr ? registrata->windowHandle() == nativa
+                                  : widget != nullptr && widget->window() == registrata))
+            return registrata;
     return nullptr;
 }
 
